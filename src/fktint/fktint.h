@@ -1,0 +1,30 @@
+// The formula interpreter: evaluates one formula text for one X.
+// Texts are single-byte Windows-1252 strings. Trouble is reported only
+// through CalcError; evaluation never throws.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fktint {
+
+inline constexpr double MaxMagnitude = 1e10;
+
+// Program-wide state read and written by formulas (one copy each).
+extern std::uint8_t CalcError;  // last status written: 0 ok, 1 unreadable, 2 domain, 3 step fn, 4 limited
+extern double ParamP;           // P; the sampler stores the cell's Y here, ";" overwrites it
+extern double ParamQ;           // Q; written by the window
+extern double ParamR;           // R; nothing writes it, so it reads 0
+extern std::array<std::string, 5> UserFunctionText;  // F1 ... F5, empty in this program
+extern const std::array<double, 8> ConstantTable;    // K0 ... K6, then MaxMagnitude
+
+// Evaluates text with X = x. The caller's text is not changed.
+double EvalFormula(std::string_view text, double x);
+
+// Puts every program-wide value (and the random generator) back to its
+// state at program start. For tests and tools that need a clean start.
+void ResetInterpreterState();
+
+}  // namespace fktint

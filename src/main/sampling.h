@@ -1,0 +1,2 @@
+// The sampling road, shared by the window and fplot3d-render.
+#pragma once

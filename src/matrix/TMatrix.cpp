@@ -1,0 +1,44 @@
+#include "TMatrix.h"
+
+#include <algorithm>
+#include <new>
+
+TMatrix::TMatrix(std::string name) : name_(std::move(name)), cells_(1, 0.0) {}
+
+bool TMatrix::Resize(int columns, int rows) {
+    // Counts below 1 are never used by the program; treat them as 1 so the
+    // table is never empty.
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
+    std::vector<double> fresh;
+    try {
+        fresh.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0.0);
+    } catch (const std::bad_alloc&) {
+        throw TMatrixError("Component \"" + name_ + "\": not enough memory on heap");
+    } catch (const std::length_error&) {
+        throw TMatrixError("Component \"" + name_ + "\": not enough memory on heap");
+    }
+    const int keepColumns = std::min(columns, columns_);
+    const int keepRows = std::min(rows, rows_);
+    for (int c = 1; c <= keepColumns; ++c) {
+        for (int r = 1; r <= keepRows; ++r) {
+            fresh[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(rows) +
+                  static_cast<std::size_t>(r - 1)] = cells_[Index(c, r)];
+        }
+    }
+    cells_ = std::move(fresh);
+    columns_ = columns;
+    rows_ = rows;
+    Changed();
+    return true;
+}
+
+void TMatrix::SetNrOfColumns(int n) { Resize(std::max(n, 1), rows_); }
+
+void TMatrix::SetNrOfRows(int n) { Resize(columns_, std::max(n, 1)); }
+
+void TMatrix::SetCell(int column, int row, double value) {
+    if (!Inside(column, row)) return;
+    cells_[Index(column, row)] = value;
+    Changed();
+}
