@@ -30,7 +30,8 @@ TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent) {
     resize(650, 500);
     centX_ = width() / 2;
     centY_ = height() / 2;
-    canvasPen_ = QPen(Qt::black);
+    canvasPen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    canvasPen_.setCosmetic(true);
     canvasBrush_ = QBrush(Qt::white);
     canvasFont_ = QFont(QStringLiteral("Verdana"));
     canvasFont_.setStyleHint(QFont::SansSerif);
