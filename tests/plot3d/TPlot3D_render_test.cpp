@@ -124,6 +124,16 @@ TEST_F(ChartRender, MeshOnOutlinesEveryCellMeshOffLeavesNoOutline) {
     EXPECT_EQ(CountPixels(without, clMaroon), 0);
 }
 
+TEST_F(ChartRender, LinesAndLabelsAreNotAntialiased) {
+    chart.Grid().Resize(1, 1);  // no cells: only the scales draw
+    chart.SetVisibleXCoords(true);
+    chart.SetVisibleYCoords(true);
+    const QImage image = chart.Render();
+    const int blue = CountPixels(image, clBlue);
+    EXPECT_GT(blue, 100);
+    EXPECT_EQ(blue + CountPixels(image, clWhite), image.width() * image.height());
+}
+
 TEST_F(ChartRender, StagesRunInTheFixedOrder) {
     DrawLog log;
     chart.SetRecorder(&log);
