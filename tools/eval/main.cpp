@@ -68,7 +68,7 @@ std::string ReplaceY(std::string text) {
     return out;
 }
 
-void Evaluate(const Options& o, const std::string& utf8) {
+void EvaluateLine(const Options& o, const std::string& utf8) {
     std::string text = Utf8ToWindows1252(utf8);
     fktint::ParamQ = o.q;
     fktint::ParamP = o.y.value_or(o.p);
@@ -117,14 +117,14 @@ int main(int argc, char** argv) {
     }
 
     if (!o.formulas.empty()) {
-        for (const std::string& f : o.formulas) Evaluate(o, f);
+        for (const std::string& f : o.formulas) EvaluateLine(o, f);
         return 0;
     }
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        Evaluate(o, line);
+        EvaluateLine(o, line);
     }
     return 0;
 }
