@@ -1,9 +1,13 @@
+// fplot3d: start-up. Creating the window runs its creation handler; the first
+// show draws the first picture.
 #include <QApplication>
-#include <QWidget>
+
+#include "Tfplot3d.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Flächenfunktion"));
+    Tfplot3d fplot3d;
+    fplot3d.show();
+    return QApplication::exec();
 }
