@@ -108,9 +108,15 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     constexpr int firstTop = 18;
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], box_);
+        b->setObjectName(QStringLiteral("Rg1Item%1").arg(i));
         b->setGeometry(8, firstTop + i * (itemHeight + 1), 140, itemHeight);
         group_->addButton(b, i);
     }
+    // Like one control: Tab stops at the chosen item only, arrows move within.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        group_->button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    for (QAbstractButton* b : group_->buttons()) b->setFocusPolicy(Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
