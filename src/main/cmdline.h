@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+
+namespace fplot3d {
+
+// Handles the few command-line options of the window program before any
+// QApplication exists. Returns the exit code when the program should stop
+// (--help, --version, or an argument it does not know) and std::nullopt when
+// the window should start. Qt's own options (-platform, -style, -session, ...)
+// are left for QApplication.
+std::optional<int> HandleCommandLine(int argc, char** argv);
+
+// The same with the arguments after the program name and explicit streams,
+// so that tests can read what is printed.
+std::optional<int> HandleCommandLine(std::span<const char* const> args, std::ostream& out,
+                                     std::ostream& err);
+
+}  // namespace fplot3d
