@@ -44,10 +44,17 @@ double TPlot3D::GridModelX(int column) const {
     return (static_cast<double>(BoxExtent) / (nc - 1)) * (column - nc / 2.0 - 0.5);
 }
 
+// Rows run from y = +150 (row 1) to y = -150 (the last row). The window keeps
+// its y limits crossed (RangeYLow holds the upper y limit, RangeYHigh the lower
+// one) and fills row 1 with the Y nearest its lower limit; the y scale writes
+// RangeYLow at the y = -150 end. Placing row 1 at the other end makes the
+// labels agree with the data, and turns the mirror image the straight order
+// would show into the usual right-handed view (seen from above: x to the
+// right, y upwards).
 double TPlot3D::GridModelY(int row) const {
     const int nr = grid_.NrOfRows();
     if (nr < 2) return 0.0;
-    return (static_cast<double>(BoxExtent) / (nr - 1)) * (row - nr / 2.0 - 0.5);
+    return (static_cast<double>(BoxExtent) / (nr - 1)) * (nr / 2.0 + 0.5 - row);
 }
 
 QPoint TPlot3D::Project(double x, double y, double z) const {

@@ -12,11 +12,12 @@
 
 namespace {
 
-// Brings an angle into 0 ... 360 the way the chart always has: values above
-// 360 keep their remainder, negative ones come up from below, 360 itself stays.
+// Brings an angle into 0 ... 360: values above 360 keep their remainder,
+// negative ones come up from below, 360 itself stays. fmod is the exact form
+// of 360 x frac(v / 360), so 400 gives 40, not 40.000000000000006.
 double NormalisedAngle(double v) {
-    if (v > 360) v = 360 * (v / 360 - std::trunc(v / 360));
-    if (v < 0) v = 360 * (v / 360 - std::trunc(v / 360)) + 360;
+    if (v > 360) v = std::fmod(v, 360.0);
+    if (v < 0) v = std::fmod(v, 360.0) + 360;
     return v;
 }
 
@@ -30,7 +31,8 @@ TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent) {
     resize(650, 500);
     centX_ = width() / 2;
     centY_ = height() / 2;
-    canvasPen_ = QPen(Qt::black);
+    canvasPen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    canvasPen_.setCosmetic(true);
     canvasBrush_ = QBrush(Qt::white);
     canvasFont_ = QFont(QStringLiteral("Verdana"));
     canvasFont_.setStyleHint(QFont::SansSerif);
@@ -235,10 +237,7 @@ QImage TPlot3D::Render() {
 void TPlot3D::paintEvent(QPaintEvent* /*event*/) {
     // A picture of another size is stale (the widget was resized while
     // painting was off or before it was shown): compose it afresh.
-    if (offscreen_.size() != size() && !suppressPaint_) {
-        Compose();
-        ++paintCount_;
-    }
+    if (offscreen_.size() != size() && !suppressPaint_) Compose();
     QPainter screen(this);
     screen.drawImage(QPoint(0, 0), offscreen_);
 }

@@ -268,6 +268,7 @@ private:
     void DrawFacesAndHiddenEdges(TPlot3DCanvas& canvas, int nearest, int farthest);
     void DrawFrontEdges(TPlot3DCanvas& canvas, int nearest);
     void DrawScale(TPlot3DCanvas& canvas, AxisId id, int nearest);
+    void DrawFrame(TPlot3DCanvas& canvas);
     QPoint ProjectCorner(int c) const;
 
     TMatrix grid_;
