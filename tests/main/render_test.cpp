@@ -43,6 +43,9 @@ TEST_F(WindowTest, HeadlessPictureEqualsTheWindowsChartAfterStartUp) {
     const QImage shown = Chart().OffscreenImage().copy();
     fktint::ResetInterpreterState();
     EXPECT_TRUE(SamePicture(RenderSurface(TRenderSettings{}), shown));
+    TRenderSettings turned;  // the comparison does see a one-degree turn
+    turned.angleZ = 116;
+    EXPECT_FALSE(SamePicture(RenderSurface(turned), shown));
 }
 
 TEST_F(WindowTest, HeadlessPictureWithCubeAndScalesEqualsTheWindow) {
