@@ -18,11 +18,25 @@
 #include <QPainter>
 #include <QPen>
 
+#include <unordered_map>
+
+// Pens and brushes by colour, kept from one paint to the next so that a
+// colour change costs a lookup instead of a new Qt pen or brush.
+struct TPlot3DCanvasCache {
+    std::unordered_map<TColor, QPen> pens;
+    std::unordered_map<TColor, QBrush> brushes;
+    // A bound on what a long session of changing colours can pile up.
+    static constexpr std::size_t kMaxEntries = 8192;
+};
+
 class TPlot3DCanvas {
 public:
-    TPlot3DCanvas(QPainter& painter, TPlot3DRecorder* recorder) : painter_(painter), recorder_(recorder) {
+    TPlot3DCanvas(QPainter& painter, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder)
+        : painter_(painter), cache_(cache), recorder_(recorder) {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        if (cache_.pens.size() > TPlot3DCanvasCache::kMaxEntries) cache_.pens.clear();
+        if (cache_.brushes.size() > TPlot3DCanvasCache::kMaxEntries) cache_.brushes.clear();
     }
 
     QPainter& Painter() { return painter_; }
@@ -34,17 +48,21 @@ public:
     // Solid pen of the given colour, keeping the pen's width.
     void SetPenColor(TColor c) {
         if (penColor_ == c && penSolid_) return;
-        QPen pen = painter_.pen();
-        pen.setStyle(Qt::SolidLine);
-        pen.setColor(ToQColor(c));
-        if (pen.widthF() <= 1) {
+        if (painter_.pen().widthF() <= 1) {
             // Thin lines keep the raster rules whatever pen someone left.
-            pen.setWidth(1);
-            pen.setCosmetic(true);
-            pen.setCapStyle(Qt::FlatCap);
-            pen.setJoinStyle(Qt::MiterJoin);
+            auto found = cache_.pens.find(c);
+            if (found == cache_.pens.end()) {
+                QPen pen(ToQColor(c), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                pen.setCosmetic(true);
+                found = cache_.pens.emplace(c, pen).first;
+            }
+            painter_.setPen(found->second);
+        } else {
+            QPen pen = painter_.pen();
+            pen.setStyle(Qt::SolidLine);
+            pen.setColor(ToQColor(c));
+            painter_.setPen(pen);
         }
-        painter_.setPen(pen);
         penColor_ = c;
         penSolid_ = true;
     }
@@ -52,7 +70,9 @@ public:
     // Solid brush of the given colour.
     void SetBrushColor(TColor c) {
         if (brush_ == Brush::Solid && brushColor_ == c) return;
-        painter_.setBrush(QBrush(ToQColor(c), Qt::SolidPattern));
+        auto found = cache_.brushes.find(c);
+        if (found == cache_.brushes.end()) found = cache_.brushes.emplace(c, QBrush(ToQColor(c))).first;
+        painter_.setBrush(found->second);
         brushColor_ = c;
         brush_ = Brush::Solid;
     }
@@ -92,6 +112,7 @@ public:
 
 private:
     QPainter& painter_;
+    TPlot3DCanvasCache& cache_;
     TPlot3DRecorder* recorder_;
     TColor penColor_ = 0;
     TColor brushColor_ = 0;

@@ -187,6 +187,7 @@ void TPlot3D::DrawScale(TPlot3DCanvas& canvas, AxisId id, int nearest) {
     QPainter& painter = canvas.Painter();
     QFont font = painter.font();
     font.setPixelSize(kLabelPixelSize);
+    font.setStyleStrategy(QFont::NoAntialias);  // crisp labels in their pure colour
     painter.setFont(font);
     canvas.SetPenColor(axis.color);
     canvas.SetBrushClear();

@@ -37,7 +37,7 @@ void TPlot3D::Compose() {
     painter.setBrush(canvasBrush_);
     painter.setFont(canvasFont_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    TPlot3DCanvas canvas(painter, recorder_);
+    TPlot3DCanvas canvas(painter, *canvasCache_, recorder_);
 
     canvas.SetPenColor(colorBakGnd_);
     canvas.SetBrushColor(colorBakGnd_);

@@ -2,6 +2,8 @@
 // into the off-screen picture.
 #include "TPlot3D.h"
 
+#include "Plot3DCanvas.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,7 +25,7 @@ double NormalisedAngle(double v) {
 
 }  // namespace
 
-TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent) {
+TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent), canvasCache_(std::make_unique<TPlot3DCanvasCache>()) {
     // Defaults go in without painting.
     suppressPaint_ = true;
     setAttribute(Qt::WA_OpaquePaintEvent);

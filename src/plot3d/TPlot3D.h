@@ -21,10 +21,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
 class TPlot3DCanvas;
+struct TPlot3DCanvasCache;
 
 // Keys and buttons held during a mouse move.
 struct TShiftState {
@@ -316,6 +318,7 @@ private:
     QPen canvasPen_;
     QBrush canvasBrush_;
     QFont canvasFont_;
+    std::unique_ptr<TPlot3DCanvasCache> canvasCache_;
     // Projected grid points of the current paint, reused between paints.
     std::vector<QPoint> gridPoints_;
     TPlot3DRecorder* recorder_ = nullptr;

@@ -1,0 +1,306 @@
+// Gamma function, Si, Ci, Ei, Euler's totient and Gcd.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "fktint.h"
+#include "gammafunc.h"
+
+namespace {
+
+using fktint::CalcError;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+class GammaFuncTest : public ::testing::Test {
+protected:
+    void SetUp() override { fktint::ResetInterpreterState(); }
+};
+
+struct ValueCase {
+    const char* name;
+    double x;
+    double expected;
+    double tolerance;
+};
+
+struct FailureCase {
+    const char* name;
+    double x;
+};
+
+// The approximation's own values: Gamma(0.5) is 1.7724540 (true 1.7724539),
+// and whole arguments come out exactly because the polynomial is 1 at t = 0.
+TEST_F(GammaFuncTest, ValuesOfThePolynomialApproximation) {
+    const ValueCase cases[] = {
+        {"one", 1.0, 1.0, 0.0},
+        {"two", 2.0, 1.0, 0.0},
+        {"five", 5.0, 24.0, 0.0},
+        {"ten", 10.0, 362880.0, 0.0},
+        {"half", 0.5, 1.7724540, 5e-8},
+        {"minus half", -0.5, -3.5449080, 5e-8},
+        {"minus one and a half", -1.5, 2.3632720, 5e-8},
+        {"largest argument", 43.0, 1.405006e51, 5e44},
+        {"between one and two", 1.5, 0.8862269, 3e-7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 0;
+        EXPECT_NEAR(static_cast<double>(fktint::GammaFunc(c.x)), c.expected, c.tolerance);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(GammaFuncTest, Gamma05IsThePolynomialsValueNotTheTrueOne) {
+    const double g = static_cast<double>(fktint::GammaFunc(0.5));
+    EXPECT_GT(std::fabs(g - std::sqrt(std::acos(-1.0))), 5e-8);
+}
+
+TEST_F(GammaFuncTest, OutOfDomainGivesZeroWithCode4) {
+    const FailureCase cases[] = {
+        {"zero", 0.0},         {"negative zero", -0.0},    {"minus three", -3.0},
+        {"above 43", 43.001},  {"huge negative whole", -1e300}, {"plus infinity", Inf},
+        {"minus infinity", -Inf}, {"NaN", NaN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 0;
+        EXPECT_EQ(fktint::GammaFunc(c.x), 0.0L);
+        EXPECT_EQ(CalcError, 4);
+    }
+}
+
+// The reduction upward, run pass by pass with no shortcut: the definition
+// the bounded version has to match.
+double PlainGamma(double x) {
+    double f = 1.0;
+    while (x > 2.0) {
+        x = static_cast<double>(x - 1.0L);
+        f = static_cast<double>(f * static_cast<long double>(x));
+    }
+    while (x < 1.0) {
+        f = static_cast<double>(f / static_cast<long double>(x));
+        x = static_cast<double>(x + 1.0L);
+    }
+    const long double t = x - 1.0L;
+    const long double b[] = {1.0L,          -0.577191652L, 0.988205891L,
+                             -0.897056937L, 0.918206857L,  -0.756704078L,
+                             0.482199394L,  -0.193527818L, 0.035868343L};
+    long double p = b[8];
+    for (int k = 7; k >= 0; --k) p = p * t + b[k];
+    return static_cast<double>(f * p);
+}
+
+// Bit for bit, sign of zero included, across the region where the factor
+// underflows (below about -170) and beyond.
+TEST_F(GammaFuncTest, NegativeArgumentsMatchThePlainReduction) {
+    const double fractions[] = {0.5, 0.25, 0.999, 0.001, 1e-9};
+    for (int whole = 0; whole <= 400; ++whole) {
+        for (const double fraction : fractions) {
+            const double x = -whole - fraction;
+            SCOPED_TRACE(std::to_string(x));
+            const double expected = PlainGamma(x);
+            const double got = static_cast<double>(fktint::GammaFunc(x));
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(std::signbit(got), std::signbit(expected));
+        }
+    }
+    for (const double x : {-100000.25, -123456.5, -99999.75}) {
+        SCOPED_TRACE(std::to_string(x));
+        const double got = static_cast<double>(fktint::GammaFunc(x));
+        EXPECT_EQ(got, 0.0);
+        EXPECT_EQ(std::signbit(got), std::signbit(PlainGamma(x)));
+    }
+    EXPECT_EQ(CalcError, 0);
+}
+
+// Used to take 1 - x passes (a billion for -1e9). The true value is far below
+// the smallest double, so the result is a zero with Gamma's sign and no code.
+TEST_F(GammaFuncTest, HugeNegativeArgumentsGiveSignedZeroQuickly) {
+    const struct {
+        const char* name;
+        double x;
+        bool negative;
+    } cases[] = {
+        {"-1e9 - 0.5, in (-1e9 - 1, -1e9)", -1e9 - 0.5, true},
+        {"-1e9 - 1.5, in (-1e9 - 2, -1e9 - 1)", -1e9 - 1.5, false},
+        {"near 2^52", -4503599627370495.5, false},
+        {"-1e15 - 0.25", -1e15 - 0.25, true},
+        {"-200.5", -200.5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 0;
+        const double got = static_cast<double>(fktint::GammaFunc(c.x));
+        EXPECT_EQ(got, 0.0);
+        EXPECT_EQ(std::signbit(got), c.negative);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(GammaFuncTest, IntegralsAtReferencePoints) {
+    const struct {
+        const char* name;
+        long double (*fn)(double);
+        double x;
+        double expected;
+        double tolerance;
+    } cases[] = {
+        // Four terms: 1 - 1/18 + 1/600 - 1/35280.
+        {"Si(1)", fktint::SinIntegral, 1.0, 0.9460828, 5e-8},
+        {"Si(10)", fktint::SinIntegral, 10.0, 1.6583476, 1e-4},
+        // The short Euler constant lifts Ci by about 4.3e-6.
+        {"Ci(1)", fktint::CosIntegral, 1.0, 0.3374083, 5e-8},
+        {"Ci(2)", fktint::CosIntegral, 2.0, 0.4229845, 5e-8},
+        {"Ei(1)", fktint::ExpIntegral, 1.0, 1.8951203, 5e-8},
+        {"Ei(2)", fktint::ExpIntegral, 2.0, 4.9542348, 5e-8},
+        {"Ei(39.9)", fktint::ExpIntegral, 39.9, 5.479e15, 5e11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 0;
+        EXPECT_NEAR(static_cast<double>(c.fn(c.x)), c.expected, c.tolerance);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(GammaFuncTest, CiCarriesTheShortEulerConstant) {
+    // True Ci(1) = 0.33740392290...; the result sits about 4.3e-6 above it.
+    EXPECT_NEAR(static_cast<double>(fktint::CosIntegral(1.0)) - 0.3374039229, 4.3e-6, 2e-7);
+}
+
+TEST_F(GammaFuncTest, IntegralsOutOfRangeGiveZeroWithCode2) {
+    const struct {
+        const char* name;
+        long double (*fn)(double);
+        double x;
+    } cases[] = {
+        {"Si(0)", fktint::SinIntegral, 0.0},     {"Si(-1)", fktint::SinIntegral, -1.0},
+        {"Si(50)", fktint::SinIntegral, 50.0},   {"Ci(0)", fktint::CosIntegral, 0.0},
+        {"Ci(50)", fktint::CosIntegral, 50.0},   {"Ci(-2)", fktint::CosIntegral, -2.0},
+        {"Ei(0)", fktint::ExpIntegral, 0.0},     {"Ei(40)", fktint::ExpIntegral, 40.0},
+        {"Ei(-1)", fktint::ExpIntegral, -1.0},   {"Si(inf)", fktint::SinIntegral, Inf},
+        // NaN passed the range test and then never met the stopping test.
+        {"Si(NaN)", fktint::SinIntegral, NaN},   {"Ci(NaN)", fktint::CosIntegral, NaN},
+        {"Ei(NaN)", fktint::ExpIntegral, NaN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 0;
+        EXPECT_EQ(c.fn(c.x), 0.0L);
+        EXPECT_EQ(CalcError, 2);
+    }
+}
+
+// Across the whole domain the series end and give a number without a code,
+// including the region near 49 where rounding dominates the sum and the
+// tiniest arguments where the first term underflows.
+TEST_F(GammaFuncTest, SeriesEndWithFiniteValuesAcrossTheDomain) {
+    const struct {
+        const char* name;
+        long double (*fn)(double);
+        double limit;
+    } routines[] = {
+        {"Si", fktint::SinIntegral, 50.0},
+        {"Ci", fktint::CosIntegral, 50.0},
+        {"Ei", fktint::ExpIntegral, 40.0},
+    };
+    for (const auto& r : routines) {
+        SCOPED_TRACE(r.name);
+        for (double x = 0.0025; x < r.limit; x += 0.005) {
+            ASSERT_TRUE(std::isfinite(static_cast<double>(r.fn(x)))) << x;
+        }
+        for (const double x : {std::nextafter(r.limit, 0.0), 5e-324, 1e-300}) {
+            EXPECT_TRUE(std::isfinite(static_cast<double>(r.fn(x)))) << x;
+        }
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(GammaFuncTest, SuccessKeepsAnEarlierCode) {
+    const struct {
+        const char* name;
+        long double (*fn)(double);
+        double x;
+    } cases[] = {
+        {"Gamma", fktint::GammaFunc, 5.0},       {"Gamma underflowing", fktint::GammaFunc, -1e9 - 0.5},
+        {"Si", fktint::SinIntegral, 1.0},        {"Ci", fktint::CosIntegral, 1.0},
+        {"Ei", fktint::ExpIntegral, 1.0},        {"EulerPhi", fktint::EulerPhi, 10.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 2;
+        c.fn(c.x);
+        EXPECT_EQ(CalcError, 2);
+    }
+}
+
+TEST_F(GammaFuncTest, EulerPhiOfRoundedArgument) {
+    const ValueCase cases[] = {
+        {"1 counts itself", 1.0, 1.0, 0.0},
+        {"2", 2.0, 1.0, 0.0},
+        {"10", 10.0, 4.0, 0.0},
+        {"36", 36.0, 12.0, 0.0},
+        {"prime 9973", 9973.0, 9972.0, 0.0},
+        {"10000", 10000.0, 4000.0, 0.0},
+        {"1.5 rounds to 2", 1.5, 1.0, 0.0},
+        {"2.5 rounds to 2", 2.5, 1.0, 0.0},
+        {"3.5 rounds to 4", 3.5, 2.0, 0.0},
+        {"10000.5 rounds to 10000", 10000.5, 4000.0, 0.0},
+        {"0.6 rounds to 1", 0.6, 1.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 0;
+        EXPECT_EQ(fktint::EulerPhi(c.x), c.expected);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(GammaFuncTest, EulerPhiOutOfRangeGivesZeroWithCode1) {
+    const FailureCase cases[] = {
+        {"0.5 rounds to 0", 0.5}, {"10001", 10001.0},     {"-3", -3.0},
+        {"10000.51", 10000.51},   {"huge", 1e300},        {"beyond int64", -9.3e18},
+        {"infinity", Inf},        {"NaN", NaN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 0;
+        EXPECT_EQ(fktint::EulerPhi(c.x), 0.0L);
+        EXPECT_EQ(CalcError, 1);
+    }
+}
+
+// The totient is computed from prime factors; it must equal the literal count
+// of the i < n with Gcd(i, n) = 1 (at least one pass, so 1 for n = 1).
+TEST_F(GammaFuncTest, EulerPhiMatchesGcdCountingUpTo10000) {
+    for (std::int32_t n = 1; n <= 10000; ++n) {
+        std::int32_t count = 0;
+        std::int32_t i = 1;
+        do {
+            if (fktint::Gcd(i, n) == 1) ++count;
+            ++i;
+        } while (i < n);
+        ASSERT_EQ(fktint::EulerPhi(n), count) << "n = " << n;
+    }
+}
+
+TEST_F(GammaFuncTest, GcdByRemainders) {
+    const struct {
+        std::int32_t a, b, expected;
+    } cases[] = {
+        {12, 18, 6}, {18, 12, 6}, {1, 9973, 1}, {9973, 9973, 9973}, {17, 5, 1},
+        {10000, 2500, 2500}, {2147483646, 1073741823, 1073741823},
+        {7, 0, 7},  // a zero divisor does not trap
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + ", " + std::to_string(c.b));
+        EXPECT_EQ(fktint::Gcd(c.a, c.b), c.expected);
+    }
+}
+
+}  // namespace

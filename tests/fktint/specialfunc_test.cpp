@@ -1,0 +1,191 @@
+// Log-gamma, digamma and the Bessel functions J0, J1 behind SpecialFunc.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "fktint.h"
+#include "specialfunc.h"
+
+namespace {
+
+using fktint::CalcError;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+class SpecialFuncTest : public ::testing::Test {
+protected:
+    void SetUp() override { fktint::ResetInterpreterState(); }
+
+    // Calls through the entry, as the function library does.
+    double Call(std::uint8_t selector, double x) {
+        failed_ = true;  // the entry must clear it
+        return static_cast<double>(fktint::SpecialFunc(selector, failed_, x));
+    }
+    bool failed_ = false;
+};
+
+struct Case {
+    const char* name;
+    double x;
+    double expected;
+    double tolerance;
+};
+
+struct FailureCase {
+    const char* name;
+    double x;
+};
+
+TEST_F(SpecialFuncTest, LnGammaValues) {
+    const Case cases[] = {
+        {"3", 3.0, 0.6931472, 5e-8},
+        {"10", 10.0, 12.8018275, 5e-8},
+        {"0.5", 0.5, 0.5723649, 5e-8},
+        {"upper end 20.5", 20.5, 40.8315010, 5e-8},
+        {"-1.5, Gamma positive", -1.5, 0.8600470, 5e-8},
+        {"-3.5, Gamma positive", -3.5, -1.30905, 5e-6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 3;
+        EXPECT_NEAR(Call(fktint::SelLnGamma, c.x), c.expected, c.tolerance);
+        EXPECT_FALSE(failed_);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+// The series is close to, but not exactly, 0 at 1 and 2.
+TEST_F(SpecialFuncTest, LnGammaNearlyZeroAtOneAndTwo) {
+    for (const double x : {1.0, 2.0}) {
+        SCOPED_TRACE(x);
+        const double v = Call(fktint::SelLnGamma, x);
+        EXPECT_NEAR(v, 0.0, 1e-10);
+        EXPECT_NE(v, 0.0);
+    }
+}
+
+TEST_F(SpecialFuncTest, LnGammaFailures) {
+    const FailureCase cases[] = {
+        {"-0.5, Gamma negative", -0.5}, {"-2.5, Gamma negative", -2.5},
+        {"-4.4, Gamma negative", -4.4}, {"0, pole", 0.0},
+        {"-1, pole", -1.0},             {"-4, pole", -4.0},
+        {"-4.5, shift reaches 0", -4.5}, {"20.6, beyond 25", 20.6},
+        {"infinity", Inf},              {"NaN", NaN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 2;
+        EXPECT_EQ(Call(fktint::SelLnGamma, c.x), 0.0);
+        EXPECT_TRUE(failed_);
+        // The entry cleared it; turning the flag into 4 is the caller's part.
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(SpecialFuncTest, DigammaValues) {
+    const Case cases[] = {
+        {"2", 2.0, 0.4227843, 5e-8},
+        {"0.5", 0.5, -1.9635100, 5e-8},
+        {"small-argument form", 0.00001, -100000.5772157, 5e-8},
+        {"20, asymptotic series alone", 20.0, 2.9705240, 5e-8},
+        {"-0.5, reflection", -0.5, 0.0364900, 5e-8},
+        {"-1.5, reflection", -1.5, 0.7031566, 5e-8},
+        {"just above a pole", -2.999999, -999998.74, 5e-3},
+        {"huge", 1e300, 690.7755279, 1e-6},
+        {"plus infinity", Inf, Inf, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 1;
+        const double v = Call(fktint::SelDigamma, c.x);
+        if (std::isinf(c.expected)) {
+            EXPECT_EQ(v, c.expected);
+        } else {
+            EXPECT_NEAR(v, c.expected, c.tolerance);
+        }
+        EXPECT_FALSE(failed_);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(SpecialFuncTest, DigammaOfOneIsTheConstantExactly) {
+    EXPECT_EQ(Call(fktint::SelDigamma, 1.0), -0.5772156649015329);
+}
+
+TEST_F(SpecialFuncTest, DigammaFailures) {
+    const FailureCase cases[] = {
+        {"0", 0.0},
+        {"-3, pole", -3.0},
+        {"-3.000001, fraction below tolerance", -3.000001},
+        {"huge negative, whole", -1e300},
+        // Had no fractional part to test and reached the reflection.
+        {"minus infinity", -Inf},
+        {"NaN", NaN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Call(fktint::SelDigamma, c.x), 0.0);
+        EXPECT_TRUE(failed_);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+TEST_F(SpecialFuncTest, BesselValues) {
+    const struct {
+        const char* name;
+        std::uint8_t selector;
+        double x;
+        double expected;
+        double tolerance;
+    } cases[] = {
+        {"J0(1)", fktint::SelBesselJ0, 1.0, 0.7651977, 5e-8},
+        {"J0(7.99), rational", fktint::SelBesselJ0, 7.99, 0.1739900, 5e-8},
+        {"J0(8), asymptotic", fktint::SelBesselJ0, 8.0, 0.1716508, 5e-8},
+        {"J0(10)", fktint::SelBesselJ0, 10.0, -0.2459358, 5e-8},
+        {"J1(0)", fktint::SelBesselJ1, 0.0, 0.0, 0.0},
+        {"J1(1)", fktint::SelBesselJ1, 1.0, 0.4400506, 5e-8},
+        {"J1(10)", fktint::SelBesselJ1, 10.0, 0.0434727, 5e-8},
+        {"J1(-10)", fktint::SelBesselJ1, -10.0, -0.0434727, 5e-8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = 4;
+        EXPECT_NEAR(Call(c.selector, c.x), c.expected, c.tolerance);
+        EXPECT_FALSE(failed_);
+        EXPECT_EQ(CalcError, 0);
+    }
+}
+
+// J0(0) is the ratio of the two leading coefficients, not 1.
+TEST_F(SpecialFuncTest, BesselJ0AtZeroIsTheApproximationsValue) {
+    EXPECT_DOUBLE_EQ(Call(fktint::SelBesselJ0, 0.0), 57568490574.0 / 57568490411.0);
+    EXPECT_NEAR(Call(fktint::SelBesselJ0, 0.0), 1.0000000028, 1e-10);
+}
+
+TEST_F(SpecialFuncTest, BesselSymmetry) {
+    for (const double x : {0.3, 1.0, 7.99, 8.0, 12.5, 100.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(fktint::BesselJ0(-x), fktint::BesselJ0(x));
+        EXPECT_EQ(fktint::BesselJ1(-x), -fktint::BesselJ1(x));
+    }
+}
+
+// The two forms meet at 8 to the accuracy of the approximations; a mistyped
+// coefficient shows up as a jump.
+TEST_F(SpecialFuncTest, BesselFormsMeetAtEight) {
+    const double below = std::nextafter(8.0, 0.0);
+    EXPECT_NEAR(fktint::BesselJ0(below), fktint::BesselJ0(8.0), 1e-7);
+    EXPECT_NEAR(fktint::BesselJ1(below), fktint::BesselJ1(8.0), 1e-7);
+}
+
+TEST_F(SpecialFuncTest, UnknownSelectorGivesZero) {
+    CalcError = 2;
+    EXPECT_EQ(Call(7, 1.0), 0.0);
+    EXPECT_FALSE(failed_);
+    EXPECT_EQ(CalcError, 0);
+}
+
+}  // namespace
