@@ -107,7 +107,7 @@ TEST_F(SamplingTest, ValuesAreCutToTheZRangeHighFirst) {
         {"below", "-10", -4, 4, -4},
         {"z limits crossed: everything is the low one", "0", 4, -4, 4},
         {"z limits crossed, above both", "10", 4, -4, 4},
-        {"clamped interpreter result", "1E20", -4, 4, 4},
+        {"clamped interpreter result", "10^20", -4, 4, 4},
         {"empty formula", "", -4, 4, 0},
     };
     for (const auto& c : cases) {
@@ -151,7 +151,7 @@ TEST_F(SamplingTest, FieldValues) {
         {"formula", "2*X+1", 0, 3},
         {"not a formula", "abc", 0, 0},
         {"domain fault", "SQRT(-1)", 0, 0},
-        {"beyond the interpreter's clamp", "1E20", 0, 0},
+        {"beyond the interpreter's clamp", "10^20", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
