@@ -1,9 +1,26 @@
+// fplot3d: start-up. Creating the window runs its creation handler; the first
+// show draws the first picture.
 #include <QApplication>
-#include <QWidget>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "Tfplot3d.h"
+#include "cmdline.h"
 
 int main(int argc, char** argv) {
+    // --help and --version answer before any window system is touched.
+    if (const auto exitCode = fplot3d::HandleCommandLine(argc, argv)) return *exitCode;
+
     QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    // The task bar's title; the window caption stays the window's own.
+    QApplication::setApplicationName(QStringLiteral("Flächenfunktion"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.fplot3d.Flaechenfunktion"));
+    // The window speaks German, so Qt's own dialogs (the colour dialog) do too
+    // where Qt's German translation is installed.
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtGerman);
+    Tfplot3d fplot3d;
+    fplot3d.show();
+    return QApplication::exec();
 }
