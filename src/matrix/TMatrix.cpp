@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 TMatrix::TMatrix(std::string name) : name_(std::move(name)), cells_(1, 0.0) {}
 

@@ -1,0 +1,114 @@
+// One paint of the chart as the window shows it, against a floor: the bare
+// cost of filling the background and drawing the same 1225 outlined
+// quadrilaterals with QPainter on an image of the same size.
+#include "TPlot3D.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TPlot3D> WindowChart(bool cube) {
+    auto chart = std::make_unique<TPlot3D>();
+    TPlot3D& p = *chart;
+    p.SetSuppressPaint(true);
+    p.resize(823, 653);
+    p.SetFrameStyle(fsNone);
+    p.SetBoundBoxStyle(cube ? bbFaces : bbNone);
+    p.SetColorCubeFrame(4210752);
+    p.SetColorCubeHidLin(11579568);
+    p.SetColorCubeFaceLow(clSilver);
+    p.SetColorCubeFaceHigh(16707310);
+    p.SetViewAngleX(66);
+    p.SetViewAngleZ(115);
+    p.SetMagnification(1.33);
+    p.SetCentX(411);
+    p.SetCentY(326);
+    p.SetRangeXLow(-3.996);
+    p.SetRangeXHigh(3.996);
+    p.SetRangeYLow(4);
+    p.SetRangeYHigh(-4);
+    p.SetRangeZLow(-4);
+    p.SetRangeZHigh(4);
+    p.SetColorScaleHigh(8);
+    p.SetColorScaleLow(-7);
+    p.SetColorLow(clFuchsia);
+    p.SetColorHigh(clYellow);
+    p.SetColorMesh(clMaroon);
+    p.SetMeshVisible(true);
+    p.SetDecPlaceZ(1);
+    p.SetColorXCoords(clBlue);
+    p.SetColorYCoords(clBlue);
+    p.SetColorZCoords(clRed);
+    p.SetVisibleXCoords(cube);
+    p.SetVisibleYCoords(cube);
+    p.SetVisibleZCoords(cube);
+    p.Grid().Resize(36, 36);
+    for (int i = 1; i <= 36; ++i) {
+        for (int j = 1; j <= 36; ++j) {
+            const double x = p.RangeXLow() + std::fabs(p.RangeXHigh() - p.RangeXLow()) * i / 36;
+            const double y = p.RangeYHigh() + std::fabs(p.RangeYHigh() - p.RangeYLow()) * j / 36;
+            p.Grid().SetCell(i, j, std::sin(x + y) * x);
+        }
+    }
+    p.show();
+    p.SetSuppressPaint(false);
+    return chart;
+}
+
+void PaintChart(benchmark::State& state, bool cube) {
+    const auto chart = WindowChart(cube);
+    const int before = chart->PaintCount();
+    for (auto _ : state) chart->Paint();
+    if (chart->PaintCount() - before != static_cast<int>(state.iterations()))
+        state.SkipWithError("the chart did not paint");
+}
+
+void BM_PaintDefault(benchmark::State& state) { PaintChart(state, false); }
+void BM_PaintCube(benchmark::State& state) { PaintChart(state, true); }
+
+// Keeps the quadrilaterals and fill colours of the default picture.
+struct QuadRecorder : TPlot3DRecorder {
+    void Polygon(const QPoint* points, int count, TColor, TColor brush) override {
+        if (count != 4) return;
+        quads.push_back({points[0], points[1], points[2], points[3]});
+        brushes.push_back(ToQColor(brush));
+    }
+    std::vector<std::array<QPoint, 4>> quads;
+    std::vector<QColor> brushes;
+};
+
+void BM_PaintFloor(benchmark::State& state) {
+    const auto chart = WindowChart(false);
+    QuadRecorder quads;
+    chart->SetRecorder(&quads);
+    chart->Render();
+    chart->SetRecorder(nullptr);
+    if (quads.quads.size() != 1225) state.SkipWithError("unexpected number of cells");
+
+    QImage image(823, 653, QImage::Format_RGB32);
+    QPen pen(QColor(128, 0, 0), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(pen);
+        for (std::size_t k = 0; k < quads.quads.size(); ++k) {
+            painter.setBrush(quads.brushes[k]);
+            painter.drawPolygon(quads.quads[k].data(), 4);
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PaintDefault)->Name("Paint/default")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintCube)->Name("Paint/cube")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFloor)->Name("Paint/floor")->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,121 @@
+// The chart's drawing surface: a QPainter on the off-screen picture that
+// changes pen and brush only when their colour really changes, draws with the
+// pixel rules of a classic raster canvas, and reports every primitive to an
+// optional recorder.
+//
+// Pixel rules: no antialiasing; a cosmetic one-pixel pen with flat caps, so a
+// line covers its start pixel and stops one pixel short of its end point (the
+// end pixel of one edge is the start pixel of the next); polygons are filled
+// at the pixel centres inside the outline and then outlined, so a polygon
+// with integer corners covers the same pixels as the classic filled-and-framed
+// polygon call.
+#pragma once
+
+#include "Plot3DTypes.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+#include <unordered_map>
+
+// Pens and brushes by colour, kept from one paint to the next so that a
+// colour change costs a lookup instead of a new Qt pen or brush.
+struct TPlot3DCanvasCache {
+    std::unordered_map<TColor, QPen> pens;
+    std::unordered_map<TColor, QBrush> brushes;
+    // A bound on what a long session of changing colours can pile up.
+    static constexpr std::size_t kMaxEntries = 8192;
+};
+
+class TPlot3DCanvas {
+public:
+    TPlot3DCanvas(QPainter& painter, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder)
+        : painter_(painter), cache_(cache), recorder_(recorder) {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        if (cache_.pens.size() > TPlot3DCanvasCache::kMaxEntries) cache_.pens.clear();
+        if (cache_.brushes.size() > TPlot3DCanvasCache::kMaxEntries) cache_.brushes.clear();
+    }
+
+    QPainter& Painter() { return painter_; }
+
+    void Stage(TPlot3DRecorder::Stage stage) {
+        if (recorder_) recorder_->BeginStage(stage);
+    }
+
+    // Solid pen of the given colour, keeping the pen's width.
+    void SetPenColor(TColor c) {
+        if (penColor_ == c && penSolid_) return;
+        if (painter_.pen().widthF() <= 1) {
+            // Thin lines keep the raster rules whatever pen someone left.
+            auto found = cache_.pens.find(c);
+            if (found == cache_.pens.end()) {
+                QPen pen(ToQColor(c), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                pen.setCosmetic(true);
+                found = cache_.pens.emplace(c, pen).first;
+            }
+            painter_.setPen(found->second);
+        } else {
+            QPen pen = painter_.pen();
+            pen.setStyle(Qt::SolidLine);
+            pen.setColor(ToQColor(c));
+            painter_.setPen(pen);
+        }
+        penColor_ = c;
+        penSolid_ = true;
+    }
+
+    // Solid brush of the given colour.
+    void SetBrushColor(TColor c) {
+        if (brush_ == Brush::Solid && brushColor_ == c) return;
+        auto found = cache_.brushes.find(c);
+        if (found == cache_.brushes.end()) found = cache_.brushes.emplace(c, QBrush(ToQColor(c))).first;
+        painter_.setBrush(found->second);
+        brushColor_ = c;
+        brush_ = Brush::Solid;
+    }
+
+    void SetBrushClear() {
+        if (brush_ == Brush::Clear) return;
+        painter_.setBrush(Qt::NoBrush);
+        brush_ = Brush::Clear;
+    }
+
+    void Polygon(const QPoint* points, int count) {
+        painter_.drawPolygon(points, count);
+        if (recorder_) recorder_->Polygon(points, count, penColor_, brushColor_);
+    }
+
+    void Line(QPoint from, QPoint to) {
+        painter_.drawLine(from, to);
+        if (recorder_) recorder_->Line(from, to, penColor_);
+    }
+
+    // Writes text with its top-left corner at the given point, in the pen's
+    // colour, without a background.
+    void Text(QPoint topLeft, const QString& text, int ascent) {
+        painter_.drawText(QPoint(topLeft.x(), topLeft.y() + ascent), text);
+        if (recorder_) recorder_->Text(topLeft, text, penColor_);
+    }
+
+    void CellDrawn(int column, int row, double value) {
+        if (recorder_) recorder_->Cell(column, row, value);
+    }
+
+    // After someone else used the painter: forget what is known of it.
+    void Forget() {
+        penSolid_ = false;
+        brush_ = Brush::Unknown;
+    }
+
+private:
+    QPainter& painter_;
+    TPlot3DCanvasCache& cache_;
+    TPlot3DRecorder* recorder_;
+    TColor penColor_ = 0;
+    TColor brushColor_ = 0;
+    bool penSolid_ = false;
+    enum class Brush { Unknown, Solid, Clear } brush_ = Brush::Unknown;
+};

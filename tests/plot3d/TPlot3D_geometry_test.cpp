@@ -1,0 +1,210 @@
+// Rotation matrix, projection, grid positions, corner choice and the order
+// in which cells are painted.
+#include "ChartTestSupport.h"
+#include "TPlot3D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+class ChartGeometry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chart.resize(823, 653);
+        chart.SetCentX(400);
+        chart.SetCentY(300);
+    }
+    void View(double x, double z) {
+        chart.SetViewAngleX(x);
+        chart.SetViewAngleZ(z);
+    }
+    TPlot3D chart;
+};
+
+TEST_F(ChartGeometry, RotationIsOrthonormalForAnyView) {
+    for (double x = 0; x <= 360; x += 17.5) {
+        for (double z = 0; z <= 360; z += 22.5) {
+            View(x, z);
+            const auto& m = chart.RotationMatrix();
+            for (int a = 0; a < 3; ++a) {
+                for (int b = 0; b < 3; ++b) {
+                    double dot = 0;
+                    for (int k = 0; k < 3; ++k) dot += m[a][k] * m[b][k];
+                    EXPECT_NEAR(dot, a == b ? 1.0 : 0.0, 1e-5) << x << "/" << z;
+                }
+            }
+            EXPECT_EQ(m[0][2], 0.0);  // height never moves a point sideways
+        }
+    }
+}
+
+TEST_F(ChartGeometry, TinyEntriesAreExactZeros) {
+    View(90, 180);
+    const auto& m = chart.RotationMatrix();
+    EXPECT_EQ(m[0][1], 0.0);  // -sin 180
+    EXPECT_EQ(m[1][0], 0.0);  // cos 90 sin 180
+    EXPECT_EQ(m[2][2], 0.0);  // cos 90
+    EXPECT_EQ(m[0][0], -1.0);
+}
+
+TEST_F(ChartGeometry, StraightDownXRightYDownZIgnored) {
+    View(0, 0);
+    chart.SetMagnification(1);
+    EXPECT_EQ(chart.Project(100, 0, 0), QPoint(500, 300));
+    EXPECT_EQ(chart.Project(0, 100, 0), QPoint(400, 400));
+    EXPECT_EQ(chart.Project(30, 40, 150), QPoint(430, 340));
+    EXPECT_EQ(chart.Project(30, 40, -150), QPoint(430, 340));
+}
+
+TEST_F(ChartGeometry, HorizontalViewPutsTopFaceCentreAboveOrigin) {
+    View(90, 0);
+    chart.SetMagnification(1.33);
+    EXPECT_EQ(chart.Project(0, 0, 150), QPoint(400, 300 - 200));  // 199.5 rounds to even
+    chart.SetMagnification(1);
+    EXPECT_EQ(chart.Project(0, 0, 150), QPoint(400, 150));
+}
+
+TEST_F(ChartGeometry, RoundingTakesHalvesToEven) {
+    View(0, 0);
+    chart.SetMagnification(1);
+    struct Case {
+        double x;
+        int want;
+    };
+    for (const Case k : {Case{0.5, 400}, Case{1.5, 402}, Case{-0.5, 400}, Case{-1.5, 398}, Case{2.4999, 402},
+                         Case{2.5001, 403}}) {
+        SCOPED_TRACE(k.x);
+        EXPECT_EQ(chart.Project(k.x, 0, 0).x(), k.want);
+    }
+    EXPECT_EQ(TPlot3D::RoundPixel(std::nan("")), 0);
+    EXPECT_EQ(TPlot3D::RoundPixel(1e300), 1000000);
+    EXPECT_EQ(TPlot3D::RoundPixel(-1e300), -1000000);
+}
+
+TEST_F(ChartGeometry, ScaleFactorsStretchBeforeRotation) {
+    View(0, 0);
+    chart.SetMagnification(1);
+    chart.SetScaleFactX(2);
+    chart.SetScaleFactY(0.5);
+    EXPECT_EQ(chart.Project(100, 100, 0), QPoint(600, 350));
+}
+
+TEST_F(ChartGeometry, GridSpansTheCube) {
+    chart.Grid().Resize(36, 36);
+    EXPECT_DOUBLE_EQ(chart.GridModelX(1), -150);
+    EXPECT_DOUBLE_EQ(chart.GridModelX(36), 150);
+    EXPECT_NEAR(chart.GridModelX(2) - chart.GridModelX(1), 300.0 / 35, 1e-12);
+    // Rows run the other way (see GridModelY): row 1 at +150.
+    EXPECT_DOUBLE_EQ(chart.GridModelY(1), 150);
+    EXPECT_DOUBLE_EQ(chart.GridModelY(36), -150);
+    chart.Grid().Resize(1, 1);
+    EXPECT_EQ(chart.GridModelX(1), 0.0);
+}
+
+TEST_F(ChartGeometry, CornerChoice) {
+    struct Case {
+        double x, z;
+        int farthest;
+    };
+    const Case cases[] = {
+        {66, 115, 2},  // the window's view
+        {0, 0, 0},     // four corners tie, the lowest wins
+        {60, 15, 0},
+        {120, 115, 3},
+        {66, 300, 4},
+        {250, 300, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << "/" << k.z);
+        View(k.x, k.z);
+        EXPECT_EQ(chart.FarthestCorner(), k.farthest);
+        EXPECT_EQ(chart.NearestCorner(), 7 - k.farthest);
+        // The nearest corner really is the one with the greatest depth.
+        const auto p = TPlot3D::Corner(chart.NearestCorner());
+        for (int c = 0; c < 8; ++c) {
+            const auto q = TPlot3D::Corner(c);
+            EXPECT_GE(chart.Depth(p[0], p[1], p[2]) + 1e-9, chart.Depth(q[0], q[1], q[2])) << c;
+        }
+    }
+}
+
+// Paints a flat 36 x 36 grid and returns the cells in painting order.
+std::vector<DrawEvent> PaintedCells(TPlot3D& chart) {
+    DrawLog log;
+    chart.SetRecorder(&log);
+    chart.Render();
+    chart.SetRecorder(nullptr);
+    return log.Of(Stage::Cells, DrawEvent::Kind::Cell);
+}
+
+TEST_F(ChartGeometry, CellsArePaintedFarToNear) {
+    chart.Grid().Resize(36, 36);
+    const double angles[] = {0, 30, 66, 89, 90, 91, 120, 179, 180, 181, 200, 269, 270, 271, 300, 359, 360};
+    for (const double x : angles) {
+        for (const double z : angles) {
+            SCOPED_TRACE(testing::Message() << "view " << x << "/" << z);
+            View(x, z);
+            const auto cells = PaintedCells(chart);
+            ASSERT_EQ(cells.size(), 35u * 35u);
+            std::set<std::pair<int, int>> seen;
+            for (const auto& c : cells) seen.insert({c.column, c.row});
+            EXPECT_EQ(seen.size(), cells.size());
+            // Depth of a cell's centre must not fall along the inner loop (a
+            // row) nor between the same column of consecutive rows.
+            const auto depth = [this](const DrawEvent& c) {
+                const double cx = (chart.GridModelX(c.column) + chart.GridModelX(c.column + 1)) / 2;
+                const double cy = (chart.GridModelY(c.row) + chart.GridModelY(c.row + 1)) / 2;
+                return chart.Depth(cx, cy, 0);
+            };
+            for (std::size_t k = 1; k < cells.size(); ++k) {
+                if (k % 35 != 0) {
+                    ASSERT_EQ(cells[k].row, cells[k - 1].row);
+                    ASSERT_GE(depth(cells[k]), depth(cells[k - 1]) - 1e-9) << "cell " << k;
+                }
+                if (k >= 35) {
+                    ASSERT_GE(depth(cells[k]), depth(cells[k - 35]) - 1e-9) << "cell " << k;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ChartGeometry, TraversalOfTheWindowsView) {
+    chart.Grid().Resize(36, 36);
+    struct Case {
+        double x, z;
+        int firstColumn, firstRow, secondColumn, lastRow;
+    };
+    const Case cases[] = {
+        // 66/115: rows 1 up to 35 (row 1 lies at y = +150), columns 1 up.
+        {66, 115, 1, 1, 2, 35},
+        {0, 0, 1, 35, 2, 1},
+        {200, 115, 35, 35, 34, 1},
+        {66, 300, 35, 35, 34, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << "/" << k.z);
+        View(k.x, k.z);
+        const auto cells = PaintedCells(chart);
+        ASSERT_EQ(cells.size(), 1225u);
+        EXPECT_EQ(cells[0].column, k.firstColumn);
+        EXPECT_EQ(cells[0].row, k.firstRow);
+        EXPECT_EQ(cells[1].column, k.secondColumn);
+        EXPECT_EQ(cells[1].row, k.firstRow);
+        EXPECT_EQ(cells.back().row, k.lastRow);
+    }
+}
+
+TEST_F(ChartGeometry, NoCellsForASingleColumnOrRow) {
+    chart.Grid().Resize(1, 36);
+    EXPECT_TRUE(PaintedCells(chart).empty());
+    chart.Grid().Resize(36, 1);
+    EXPECT_TRUE(PaintedCells(chart).empty());
+    chart.Grid().Resize(2, 2);
+    EXPECT_EQ(PaintedCells(chart).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Rotation by left-button drag and the OnMouseAction event.
+#include "ChartTestSupport.h"
+#include "TPlot3D.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr TShiftState kNoButton{Qt::NoModifier, Qt::NoButton};
+constexpr TShiftState kLeft{Qt::NoModifier, Qt::LeftButton};
+constexpr TShiftState kRight{Qt::NoModifier, Qt::RightButton};
+
+class ChartMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ApplyWindowSettings(chart);
+        SampleLikeWindow(chart, DefaultSurface);
+        chart.show();
+    }
+    // Rests the mouse at (x, y) with no button, then moves it with the left button.
+    void Drag(int fromX, int fromY, int toX, int toY) {
+        chart.MouseMove(kNoButton, fromX, fromY);
+        chart.MouseMove(kLeft, toX, toY);
+    }
+    TPlot3D chart;
+};
+
+TEST_F(ChartMouse, DragTurnsAndTilts) {
+    struct Case {
+        const char* name;
+        double startX, startZ;
+        int toX, toY;
+        double wantX, wantZ;
+    };
+    const Case cases[] = {
+        {"right 100 lowers z", 66, 115, 500, 300, 66, 115 - 100 * 360.0 / 823},       // about 71.26
+        {"up 100 raises x", 66, 115, 400, 200, 66 + 100 * 360.0 / 653, 115},          // about 121.13
+        {"right from 10 wraps", 66, 10, 500, 300, 66, 10 - 100 * 360.0 / 823 + 360},  // about 326.26
+        {"down from 10 wraps", 10, 115, 400, 400, 10 - 100 * 360.0 / 653 + 360, 115},
+        {"left past 360 wraps", 66, 350, 300, 300, 66, 350 + 100 * 360.0 / 823 - 360},
+        {"the right edge counts", 66, 115, 823, 300, 66, 115 - 423 * 360.0 / 823 + 360},
+        {"the bottom edge counts", 66, 115, 400, 653, 66 - 353 * 360.0 / 653 + 360, 115},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chart.SetViewAngleX(k.startX);
+        chart.SetViewAngleZ(k.startZ);
+        const int paints = chart.PaintCount();
+        Drag(400, 300, k.toX, k.toY);
+        EXPECT_NEAR(chart.ViewAngleX(), k.wantX, 1e-9);
+        EXPECT_NEAR(chart.ViewAngleZ(), k.wantZ, 1e-9);
+        EXPECT_EQ(chart.PaintCount(), paints + 1);
+        // The matrix follows the stored angles.
+        TPlot3D reference;
+        reference.SetViewAngleX(chart.ViewAngleX());
+        reference.SetViewAngleZ(chart.ViewAngleZ());
+        EXPECT_EQ(chart.RotationMatrix(), reference.RotationMatrix());
+    }
+    EXPECT_NEAR(115 - 100 * 360.0 / 823, 71.26, 0.005);
+    EXPECT_NEAR(66 + 100 * 360.0 / 653, 121.13, 0.005);
+}
+
+TEST_F(ChartMouse, MovesOutsideOrWithoutTheLeftButtonChangeNothing) {
+    struct Case {
+        const char* name;
+        TShiftState shift;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"left of the chart", kLeft, -1, 300},
+        {"right of the chart", kLeft, 824, 300},
+        {"above", kLeft, 400, -1},
+        {"below", kLeft, 400, 654},
+        {"right button", kRight, 500, 200},
+        {"no button", kNoButton, 500, 200},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chart.MouseMove(kNoButton, 400, 300);
+        const int paints = chart.PaintCount();
+        chart.MouseMove(k.shift, k.x, k.y);
+        EXPECT_EQ(chart.ViewAngleX(), 66);
+        EXPECT_EQ(chart.ViewAngleZ(), 115);
+        EXPECT_EQ(chart.PaintCount(), paints);
+    }
+}
+
+TEST_F(ChartMouse, DragContinuesFromTheSameOriginAfterLeavingTheChart) {
+    chart.MouseMove(kNoButton, 400, 300);
+    chart.MouseMove(kLeft, 2000, 300);  // ignored
+    chart.MouseMove(kLeft, 500, 300);
+    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
+}
+
+TEST_F(ChartMouse, RightButtonKeepsTheOrigin) {
+    chart.MouseMove(kNoButton, 400, 300);
+    chart.MouseMove(kRight, 100, 100);  // does not refresh the origin
+    chart.MouseMove(kLeft, 500, 300);
+    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
+}
+
+TEST_F(ChartMouse, OriginKeepsTheAnglesOfTheLastRestingMove) {
+    chart.MouseMove(kNoButton, 400, 300);
+    chart.SetViewAngleZ(200);  // e.g. the animation turns the view meanwhile
+    chart.MouseMove(kLeft, 500, 300);
+    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
+}
+
+TEST_F(ChartMouse, EveryQualifyingMovePaintsAndResetsViewAngleY) {
+    chart.MouseMove(kNoButton, 400, 300);
+    const int paints = chart.PaintCount();
+    chart.MouseMove(kLeft, 400, 300);
+    chart.MouseMove(kLeft, 400, 300);
+    EXPECT_EQ(chart.PaintCount(), paints + 2);
+    EXPECT_EQ(chart.ViewAngleY(), 0);
+}
+
+TEST_F(ChartMouse, SuppressPaintHoldsTheDragPaint) {
+    chart.SetSuppressPaint(true);
+    const int paints = chart.PaintCount();
+    Drag(400, 300, 500, 300);
+    EXPECT_EQ(chart.PaintCount(), paints);
+    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
+}
+
+TEST_F(ChartMouse, OnMouseActionGetsTheChartsOwnValues) {
+    int calls = 0;
+    chart.OnMouseAction = [&](TPlot3D& sender, int& cx, int& cy, double& rx, double& rz, double& mag,
+                              TShiftState shift) {
+        ++calls;
+        EXPECT_EQ(&sender, &chart);
+        EXPECT_EQ(cx, 411);
+        EXPECT_EQ(cy, 326);
+        EXPECT_NEAR(rx, 66, 1e-12);
+        EXPECT_NEAR(rz, 115 - 100 * 360.0 / 823, 1e-12);
+        EXPECT_EQ(mag, 1.33);
+        EXPECT_EQ(shift.buttons, Qt::LeftButton);
+        EXPECT_EQ(shift.keys, Qt::ShiftModifier);
+        // Writes go straight into the chart, past the setters' clamps.
+        cx = 100;
+        mag = 7;
+        EXPECT_EQ(sender.CentX(), 100);  // the parameters are the chart's own values
+        rz = 42;
+        EXPECT_EQ(sender.ViewAngleZ(), 42);
+    };
+    chart.MouseMove(kNoButton, 400, 300);
+    DrawLog log;
+    chart.SetRecorder(&log);
+    chart.MouseMove({Qt::ShiftModifier, Qt::LeftButton}, 500, 300);
+    chart.SetRecorder(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(chart.CentX(), 100);
+    EXPECT_EQ(chart.Magnification(), 7);
+    EXPECT_EQ(chart.ViewAngleZ(), 42);
+    // The paint that followed already used the new centre.
+    const auto cells = log.Of(Stage::Cells, DrawEvent::Kind::Polygon);
+    const auto first = log.Of(Stage::Cells, DrawEvent::Kind::Cell);
+    ASSERT_FALSE(cells.empty());
+    const int i = first[0].column, j = first[0].row;
+    EXPECT_EQ(cells[0].points[0],
+              chart.Project(chart.GridModelX(i), chart.GridModelY(j), chart.ModelZ(chart.Grid().Cell(i, j))));
+}
+
+TEST_F(ChartMouse, AnglesWrittenDuringTheEventAreKept) {
+    // Like the window: the handler writes the rounded angle through the property.
+    chart.OnMouseAction = [](TPlot3D& sender, int&, int&, double& rx, double&, double&, TShiftState) {
+        sender.SetViewAngleX(std::round(rx));
+        sender.SetViewAngleX(10);
+    };
+    Drag(400, 300, 400, 200);
+    EXPECT_EQ(chart.ViewAngleX(), 10);
+    TPlot3D reference;
+    reference.SetViewAngleX(10);
+    reference.SetViewAngleZ(115);
+    EXPECT_EQ(chart.RotationMatrix(), reference.RotationMatrix());
+}
+
+TEST_F(ChartMouse, RealMouseEventsReachTheDrag) {
+    const auto move = [this](QPoint p, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(p), chart.mapToGlobal(QPointF(p)), Qt::NoButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&chart, &event);
+    };
+    move({400, 300}, Qt::NoButton);
+    move({500, 300}, Qt::LeftButton);
+    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The chart's defaults and the rules of its property setters, and when a
+// write paints.
+#include "ChartTestSupport.h"
+#include "TPlot3D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+// A shown chart of the window's size: Paint only composes while visible.
+class ChartProperties : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chart.resize(823, 653);
+        chart.show();
+    }
+    TPlot3D chart;
+};
+
+TEST_F(ChartProperties, DefaultsOfANewChart) {
+    TPlot3D fresh;
+    EXPECT_EQ(fresh.width(), 650);
+    EXPECT_EQ(fresh.height(), 500);
+    EXPECT_EQ(fresh.ViewAngleX(), 60);
+    EXPECT_EQ(fresh.ViewAngleZ(), 15);
+    EXPECT_EQ(fresh.ViewAngleY(), 0);
+    EXPECT_EQ(fresh.Magnification(), 1.0);
+    EXPECT_EQ(fresh.CentX(), 325);
+    EXPECT_EQ(fresh.CentY(), 250);
+    EXPECT_EQ(fresh.RangeXLow(), -1);
+    EXPECT_EQ(fresh.RangeZHigh(), 1);
+    EXPECT_EQ(fresh.ColorScaleLow(), 0);
+    EXPECT_EQ(fresh.ColorScaleHigh(), 100);
+    EXPECT_EQ(fresh.ColorLow(), clBlack);
+    EXPECT_EQ(fresh.ColorHigh(), clYellow);
+    EXPECT_EQ(fresh.ColorMid(), 0xFF0000u);
+    EXPECT_EQ(fresh.BoundBoxStyle(), bbFaces);
+    EXPECT_EQ(fresh.ColorCubeFrame(), 0x404040u);
+    EXPECT_EQ(fresh.ColorCubeHidLin(), 0xB0B0B0u);
+    EXPECT_EQ(fresh.ColorCubeFaceLow(), 0xC0C0C0u);
+    EXPECT_EQ(fresh.ColorCubeFaceHigh(), 0xFEEEEEu);
+    EXPECT_TRUE(fresh.VisibleXCoords() && fresh.VisibleYCoords() && fresh.VisibleZCoords());
+    EXPECT_EQ(fresh.ColorXCoords(), clRed);
+    EXPECT_EQ(fresh.ColorYCoords(), clBlue);
+    EXPECT_EQ(fresh.ColorZCoords(), clBlack);
+    EXPECT_EQ(fresh.DecPlaceZ(), 2);
+    EXPECT_EQ(fresh.MinTickY(), 3);
+    EXPECT_EQ(fresh.MouseAction(), maRotate);
+    EXPECT_EQ(fresh.FrameStyle(), fsLowered);
+    EXPECT_EQ(fresh.ColorScheme(), csSystem);
+    EXPECT_TRUE(fresh.MeshVisible());
+    EXPECT_FALSE(fresh.ColorCodeAvg());
+    EXPECT_FALSE(fresh.SuppressPaint());
+    EXPECT_EQ(fresh.ZScale(), 150);
+    EXPECT_EQ(fresh.ZOffset(), 0);
+    EXPECT_EQ(fresh.Grid().NrOfColumns(), 1);
+    EXPECT_EQ(fresh.Grid().NrOfRows(), 1);
+    EXPECT_EQ(fresh.PaintCount(), 0);
+}
+
+// One row per write: what is stored afterwards and whether it painted.
+struct WriteCase {
+    const char* name;
+    std::function<void(TPlot3D&)> before;  // set-up, not counted
+    std::function<void(TPlot3D&)> write;
+    std::function<double(const TPlot3D&)> read;
+    double want;
+    bool paints;
+};
+
+const WriteCase kWrites[] = {
+    {"angle 400 -> 40", nullptr, [](TPlot3D& p) { p.SetViewAngleX(400); },
+     [](const TPlot3D& p) { return p.ViewAngleX(); }, 40, true},
+    {"angle -30 -> 330", nullptr, [](TPlot3D& p) { p.SetViewAngleX(-30); },
+     [](const TPlot3D& p) { return p.ViewAngleX(); }, 330, true},
+    {"angle 720 -> 0", nullptr, [](TPlot3D& p) { p.SetViewAngleZ(720); },
+     [](const TPlot3D& p) { return p.ViewAngleZ(); }, 0, true},
+    {"angle 360 stays", nullptr, [](TPlot3D& p) { p.SetViewAngleZ(360); },
+     [](const TPlot3D& p) { return p.ViewAngleZ(); }, 360, true},
+    {"angle -360 -> 360", nullptr, [](TPlot3D& p) { p.SetViewAngleX(-360); },
+     [](const TPlot3D& p) { return p.ViewAngleX(); }, 360, true},
+    {"angle -450 -> 270 (negative remainder)", nullptr, [](TPlot3D& p) { p.SetViewAngleX(-450); },
+     [](const TPlot3D& p) { return p.ViewAngleX(); }, 270, true},
+    {"same angle again does nothing", [](TPlot3D& p) { p.SetViewAngleX(40); },
+     [](TPlot3D& p) { p.SetViewAngleX(40); }, [](const TPlot3D& p) { return p.ViewAngleX(); }, 40, false},
+    {"400 while 40 is stored paints", [](TPlot3D& p) { p.SetViewAngleX(40); },
+     [](TPlot3D& p) { p.SetViewAngleX(400); }, [](const TPlot3D& p) { return p.ViewAngleX(); }, 40, true},
+    {"NaN angle is ignored", nullptr, [](TPlot3D& p) { p.SetViewAngleZ(std::nan("")); },
+     [](const TPlot3D& p) { return p.ViewAngleZ(); }, 15, false},
+    {"magnification 5 -> 3", nullptr, [](TPlot3D& p) { p.SetMagnification(5); },
+     [](const TPlot3D& p) { return p.Magnification(); }, 3.0, true},
+    {"magnification 0 -> 0.001", nullptr, [](TPlot3D& p) { p.SetMagnification(0); },
+     [](const TPlot3D& p) { return p.Magnification(); }, 0.001, true},
+    {"magnification has no equality test", nullptr, [](TPlot3D& p) { p.SetMagnification(1.0); },
+     [](const TPlot3D& p) { return p.Magnification(); }, 1.0, true},
+    {"CentX 5000 -> 2 Width", nullptr, [](TPlot3D& p) { p.SetCentX(5000); },
+     [](const TPlot3D& p) { return p.CentX(); }, 1646, true},
+    {"CentX -5000 -> -Width", nullptr, [](TPlot3D& p) { p.SetCentX(-5000); },
+     [](const TPlot3D& p) { return p.CentX(); }, -823, true},
+    {"CentY 5000 -> 2 Height", nullptr, [](TPlot3D& p) { p.SetCentY(5000); },
+     [](const TPlot3D& p) { return p.CentY(); }, 1306, true},
+    {"CentX unchanged does nothing", [](TPlot3D& p) { p.SetCentX(411); }, [](TPlot3D& p) { p.SetCentX(411); },
+     [](const TPlot3D& p) { return p.CentX(); }, 411, false},
+    {"RangeZLow onto High steps down", [](TPlot3D& p) { p.SetRangeZHigh(4); },
+     [](TPlot3D& p) { p.SetRangeZLow(4); }, [](const TPlot3D& p) { return p.RangeZLow(); }, 3, true},
+    {"RangeZHigh onto Low steps up",
+     [](TPlot3D& p) {
+         p.SetRangeZHigh(4);
+         p.SetRangeZLow(4);
+     },
+     [](TPlot3D& p) { p.SetRangeZHigh(3); }, [](const TPlot3D& p) { return p.RangeZHigh(); }, 4, true},
+    {"RangeXHigh onto Low steps up", nullptr, [](TPlot3D& p) { p.SetRangeXHigh(-1); },
+     [](const TPlot3D& p) { return p.RangeXHigh(); }, 0, true},
+    {"RangeYLow onto High steps down", nullptr, [](TPlot3D& p) { p.SetRangeYLow(1); },
+     [](const TPlot3D& p) { return p.RangeYLow(); }, 0, true},
+    {"a reversed pair is kept", nullptr, [](TPlot3D& p) { p.SetRangeYLow(4); },
+     [](const TPlot3D& p) { return p.RangeYLow(); }, 4, true},
+    {"pair far out stays apart", [](TPlot3D& p) { p.SetRangeXHigh(1e20); },
+     [](TPlot3D& p) { p.SetRangeXLow(1e20); }, [](const TPlot3D& p) { return p.RangeXHigh() - p.RangeXLow(); },
+     16384, true},
+    {"infinite range end is ignored", nullptr,
+     [](TPlot3D& p) { p.SetRangeZLow(-std::numeric_limits<double>::infinity()); },
+     [](const TPlot3D& p) { return p.RangeZLow(); }, -1, false},
+    {"ColorScaleHigh below Low ignored", [](TPlot3D& p) { p.SetColorScaleLow(-7); },
+     [](TPlot3D& p) { p.SetColorScaleHigh(-10); }, [](const TPlot3D& p) { return p.ColorScaleHigh(); }, 100,
+     false},
+    {"ColorScaleHigh equal to Low ignored", [](TPlot3D& p) { p.SetColorScaleLow(-7); },
+     [](TPlot3D& p) { p.SetColorScaleHigh(-7); }, [](const TPlot3D& p) { return p.ColorScaleHigh(); }, 100, false},
+    {"ColorScaleLow above High ignored", [](TPlot3D& p) { p.SetColorScaleHigh(8); },
+     [](TPlot3D& p) { p.SetColorScaleLow(9); }, [](const TPlot3D& p) { return p.ColorScaleLow(); }, 0, false},
+    {"ColorScaleLow accepted", [](TPlot3D& p) { p.SetColorScaleHigh(8); },
+     [](TPlot3D& p) { p.SetColorScaleLow(-7); }, [](const TPlot3D& p) { return p.ColorScaleLow(); }, -7, true},
+    {"MinTickX 1 -> 2", nullptr, [](TPlot3D& p) { p.SetMinTickX(1); },
+     [](const TPlot3D& p) { return p.MinTickX(); }, 2, true},
+    {"MinTickY 50 -> 20", nullptr, [](TPlot3D& p) { p.SetMinTickY(50); },
+     [](const TPlot3D& p) { return p.MinTickY(); }, 20, true},
+    {"MinTickZ unchanged does nothing", nullptr, [](TPlot3D& p) { p.SetMinTickZ(3); },
+     [](const TPlot3D& p) { return p.MinTickZ(); }, 3, false},
+    {"DecPlaceZ 20 -> 12", nullptr, [](TPlot3D& p) { p.SetDecPlaceZ(20); },
+     [](const TPlot3D& p) { return p.DecPlaceZ(); }, 12, true},
+    {"DecPlaceX -5 -> -2", nullptr, [](TPlot3D& p) { p.SetDecPlaceX(-5); },
+     [](const TPlot3D& p) { return p.DecPlaceX(); }, -2, true},
+    {"DecPlaceY same value still paints", nullptr, [](TPlot3D& p) { p.SetDecPlaceY(1); },
+     [](const TPlot3D& p) { return p.DecPlaceY(); }, 1, true},
+    {"colour always paints", nullptr, [](TPlot3D& p) { p.SetColorMesh(clBlack); },
+     [](const TPlot3D& p) { return p.ColorMesh(); }, clBlack, true},
+    {"same mesh switch does nothing", nullptr, [](TPlot3D& p) { p.SetMeshVisible(true); },
+     [](const TPlot3D& p) { return p.MeshVisible(); }, 1, false},
+    {"mesh switch paints", nullptr, [](TPlot3D& p) { p.SetMeshVisible(false); },
+     [](const TPlot3D& p) { return p.MeshVisible(); }, 0, true},
+    {"same cube style does nothing", nullptr, [](TPlot3D& p) { p.SetBoundBoxStyle(bbFaces); },
+     [](const TPlot3D& p) { return p.BoundBoxStyle(); }, bbFaces, false},
+    {"visible switch always paints", nullptr, [](TPlot3D& p) { p.SetVisibleXCoords(true); },
+     [](const TPlot3D& p) { return p.VisibleXCoords(); }, 1, true},
+    {"scale factor paints", nullptr, [](TPlot3D& p) { p.SetScaleFactZ(2); },
+     [](const TPlot3D& p) { return p.ScaleFactZ(); }, 2, true},
+    {"mouse mode never paints", nullptr, [](TPlot3D& p) { p.SetMouseAction(maZoom); },
+     [](const TPlot3D& p) { return p.MouseAction(); }, maZoom, false},
+};
+
+TEST_F(ChartProperties, WritesFollowTheSetterRules) {
+    for (const WriteCase& k : kWrites) {
+        SCOPED_TRACE(k.name);
+        TPlot3D p;
+        p.resize(823, 653);
+        p.show();
+        if (k.before) k.before(p);
+        const int paintsBefore = p.PaintCount();
+        k.write(p);
+        EXPECT_EQ(k.read(p), k.want);
+        EXPECT_EQ(p.PaintCount() - paintsBefore, k.paints ? 1 : 0);
+    }
+}
+
+TEST_F(ChartProperties, AngleWriteRebuildsTheRotationMatrix) {
+    chart.SetViewAngleX(90);
+    chart.SetViewAngleZ(0);
+    EXPECT_EQ(chart.RotationMatrix()[2][1], 1.0);
+    chart.SetViewAngleX(450);  // stores 90 again, still rebuilds and paints
+    EXPECT_EQ(chart.ViewAngleX(), 90);
+    EXPECT_EQ(chart.RotationMatrix()[1][2], -1.0);
+}
+
+TEST_F(ChartProperties, RangeWritesRebuildTheHeightMapping) {
+    struct Case {
+        double low, high, scale, offset;
+    };
+    for (const Case k : {Case{-4, 4, 37.5, 0}, Case{0, 10, 30, -150}, Case{4, -4, -37.5, 0}}) {
+        SCOPED_TRACE(testing::Message() << k.low << " .. " << k.high);
+        chart.SetRangeZLow(-1e9);  // keeps the pair apart while both ends move
+        chart.SetRangeZHigh(k.high);
+        chart.SetRangeZLow(k.low);
+        EXPECT_DOUBLE_EQ(chart.ZScale(), k.scale);
+        EXPECT_DOUBLE_EQ(chart.ZOffset(), k.offset);
+        EXPECT_DOUBLE_EQ(chart.ModelZ(k.low), -150);
+        EXPECT_DOUBLE_EQ(chart.ModelZ(k.high), 150);
+    }
+}
+
+TEST_F(ChartProperties, SuppressPaintHoldsEveryWriteAndPaintsOnceOnRelease) {
+    const int before = chart.PaintCount();
+    chart.SetSuppressPaint(true);
+    chart.SetViewAngleX(10);
+    chart.SetRangeXLow(-5);
+    chart.SetColorHigh(clRed);
+    chart.SetSuppressPaint(true);  // no change, nothing happens
+    chart.Paint();
+    EXPECT_EQ(chart.PaintCount(), before);
+    chart.SetSuppressPaint(false);
+    EXPECT_EQ(chart.PaintCount(), before + 1);
+    chart.SetSuppressPaint(false);  // no change, no paint
+    EXPECT_EQ(chart.PaintCount(), before + 1);
+}
+
+TEST_F(ChartProperties, ReleaseComposesTheLatestState) {
+    chart.SetSuppressPaint(true);
+    chart.SetColorBakGnd(clNavy);
+    EXPECT_NE(PixelAt(chart.OffscreenImage(), 2, 2), clNavy);
+    chart.SetSuppressPaint(false);
+    EXPECT_EQ(PixelAt(chart.OffscreenImage(), 2, 2), clNavy);
+}
+
+TEST(ChartPainting, HiddenChartDoesNotPaintButRenders) {
+    TPlot3D hidden;
+    hidden.resize(100, 80);
+    hidden.SetColorBakGnd(clNavy);
+    EXPECT_EQ(hidden.PaintCount(), 0);
+    const QImage image = hidden.Render();
+    EXPECT_EQ(image.size(), QSize(100, 80));
+    EXPECT_EQ(PixelAt(image, 5, 5), clNavy);
+    EXPECT_EQ(PixelAt(image, 0, 0), clGray);  // the lowered frame of a new chart
+    EXPECT_EQ(hidden.PaintCount(), 0);
+}
+
+TEST(ChartPainting, RenderIgnoresSuppressPaint) {
+    TPlot3D chart;
+    chart.resize(60, 40);
+    chart.SetSuppressPaint(true);
+    chart.SetColorBakGnd(clGray);
+    EXPECT_EQ(PixelAt(chart.Render(), 30, 5), clGray);
+}
+
+TEST(ChartPainting, GridStoresDoNotPaint) {
+    TPlot3D chart;
+    chart.show();
+    const int before = chart.PaintCount();
+    chart.Grid().Resize(36, 36);
+    chart.Grid().SetCell(3, 3, 1.0);
+    EXPECT_EQ(chart.PaintCount(), before);
+    chart.Repaint();
+    EXPECT_EQ(chart.PaintCount(), before + 1);
+}
+
+}  // namespace

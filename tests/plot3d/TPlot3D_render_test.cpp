@@ -1,0 +1,227 @@
+// The drawing pass: order, colour coding, mesh, pixel coverage, the
+// OnDataRendered event and what the canvas keeps between paints.
+#include "ChartTestSupport.h"
+#include "TPlot3D.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class ChartRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ApplyWindowSettings(chart);
+        SampleLikeWindow(chart, DefaultSurface);
+    }
+    // A single cell seen straight from above: a 31 x 31 pixel square with
+    // corners (85, 85) and (115, 115).
+    void OneFlatCell(double v1, double v2, double v3, double v4) {
+        chart.SetSuppressPaint(true);
+        chart.SetViewAngleX(0);
+        chart.SetViewAngleZ(0);
+        chart.SetMagnification(0.1);
+        chart.SetCentX(100);
+        chart.SetCentY(100);
+        chart.Grid().Resize(2, 2);
+        chart.Grid().SetCell(1, 1, v1);
+        chart.Grid().SetCell(2, 1, v2);
+        chart.Grid().SetCell(2, 2, v3);
+        chart.Grid().SetCell(1, 2, v4);
+        chart.SetSuppressPaint(false);
+    }
+    TPlot3D chart;
+};
+
+TEST_F(ChartRender, TwoColourCoding) {
+    struct Case {
+        double value;
+        TColor want;
+    };
+    const Case cases[] = {
+        {0.5, 0x8080FF},  // t = 0.5: 127.5 rounds to the even 128
+        {-4, 0xCC33FF},   {4, 0x44BBFF},   {-7, 0xFF00FF},  {-100, 0xFF00FF},
+        {8, 0x00FFFF},    {1e10, 0x00FFFF}, {std::nan(""), 0xFF00FF},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.value);
+        EXPECT_EQ(chart.CodeColor(k.value), k.want);
+    }
+}
+
+TEST_F(ChartRender, FlatSurfaceIsFilledInItsCodedColour) {
+    for (int i = 1; i <= 36; ++i)
+        for (int j = 1; j <= 36; ++j) chart.Grid().SetCell(i, j, 0.5);
+    chart.SetMeshVisible(false);
+    const QImage image = chart.Render();
+    EXPECT_EQ(PixelAt(image, chart.CentX(), chart.CentY()), 0x8080FFu);
+    EXPECT_EQ(PixelAt(image, 5, 5), clWhite);
+}
+
+TEST_F(ChartRender, CellColourFromMaximumOrAverage) {
+    for (const bool average : {false, true}) {
+        SCOPED_TRACE(average ? "average" : "maximum");
+        chart.SetColorCodeAvg(average);
+        OneFlatCell(1, 2, 3, 4);
+        DrawLog log;
+        chart.SetRecorder(&log);
+        const QImage image = chart.Render();
+        chart.SetRecorder(nullptr);
+        const auto cells = log.Of(Stage::Cells, DrawEvent::Kind::Cell);
+        ASSERT_EQ(cells.size(), 1u);
+        const double want = average ? 2.5 : 4;
+        EXPECT_EQ(cells[0].value, want);
+        EXPECT_EQ(PixelAt(image, 100, 100), chart.CodeColor(want));
+        EXPECT_NE(chart.CodeColor(2.5), chart.CodeColor(4));
+    }
+}
+
+TEST_F(ChartRender, PolygonCoversItsCornersLikeAFramedFill) {
+    OneFlatCell(0, 0, 0, 0);
+    const QImage image = chart.Render();
+    const TColor fill = chart.CodeColor(0);
+    struct Case {
+        int x, y;
+        TColor want;
+    };
+    const Case cases[] = {
+        {85, 85, clMaroon},   {115, 115, clMaroon}, {85, 115, clMaroon}, {115, 85, clMaroon},
+        {100, 85, clMaroon},  {115, 100, clMaroon}, {86, 86, fill},      {114, 114, fill},
+        {100, 100, fill},     {84, 100, clWhite},   {116, 100, clWhite}, {100, 84, clWhite},
+        {100, 116, clWhite},  {116, 116, clWhite},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << ", " << k.y);
+        EXPECT_EQ(PixelAt(image, k.x, k.y), k.want);
+    }
+}
+
+int CountPixels(const QImage& image, TColor color) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += PixelAt(image, x, y) == color;
+    return n;
+}
+
+TEST_F(ChartRender, MeshOnOutlinesEveryCellMeshOffLeavesNoOutline) {
+    DrawLog log;
+    chart.SetRecorder(&log);
+    const QImage withMesh = chart.Render();
+    for (const auto& p : log.Of(Stage::Cells, DrawEvent::Kind::Polygon)) EXPECT_EQ(p.pen, clMaroon);
+    EXPECT_GT(CountPixels(withMesh, clMaroon), 1000);
+
+    chart.SetMeshVisible(false);
+    log.Clear();
+    const QImage without = chart.Render();
+    chart.SetRecorder(nullptr);
+    const auto cells = log.Of(Stage::Cells, DrawEvent::Kind::Polygon);
+    ASSERT_EQ(cells.size(), 1225u);
+    for (const auto& p : cells) EXPECT_EQ(p.pen, p.brush);
+    EXPECT_EQ(CountPixels(without, clMaroon), 0);
+}
+
+TEST_F(ChartRender, LinesAndLabelsAreNotAntialiased) {
+    chart.Grid().Resize(1, 1);  // no cells: only the scales draw
+    chart.SetVisibleXCoords(true);
+    chart.SetVisibleYCoords(true);
+    const QImage image = chart.Render();
+    const int blue = CountPixels(image, clBlue);
+    EXPECT_GT(blue, 100);
+    EXPECT_EQ(blue + CountPixels(image, clWhite), image.width() * image.height());
+}
+
+TEST_F(ChartRender, StagesRunInTheFixedOrder) {
+    DrawLog log;
+    chart.SetRecorder(&log);
+    chart.Render();
+    EXPECT_EQ(log.stages, (std::vector<Stage>{Stage::Cells, Stage::DataRendered}));
+
+    chart.SetBoundBoxStyle(bbFaces);
+    chart.SetVisibleXCoords(true);
+    chart.SetVisibleYCoords(true);
+    chart.SetVisibleZCoords(true);
+    log.Clear();
+    chart.Render();
+    chart.SetRecorder(nullptr);
+    EXPECT_EQ(log.stages, (std::vector<Stage>{Stage::Faces, Stage::HiddenEdges, Stage::Cells, Stage::FrontEdges,
+                                              Stage::ScaleX, Stage::ScaleY, Stage::ScaleZ, Stage::DataRendered}));
+}
+
+TEST_F(ChartRender, SurfaceBeyondTheZRangeIsNotClipped) {
+    chart.SetViewAngleX(90);
+    chart.SetViewAngleZ(0);
+    chart.Grid().SetCell(18, 18, 8);  // twice the top of the range
+    DrawLog log;
+    chart.SetRecorder(&log);
+    chart.Render();
+    chart.SetRecorder(nullptr);
+    int highest = 100000;
+    for (const auto& p : log.Of(Stage::Cells, DrawEvent::Kind::Polygon))
+        for (const QPoint q : p.points) highest = std::min(highest, q.y());
+    const int cubeTop = chart.Project(0, 0, 150).y();
+    EXPECT_EQ(highest, chart.Project(0, 0, chart.ModelZ(8)).y());
+    EXPECT_LT(highest, cubeTop - 100);
+}
+
+TEST_F(ChartRender, DataRenderedDrawsOnTopOncePerPaint) {
+    int calls = 0;
+    chart.OnDataRendered = [&](TPlot3D& sender, QPainter& canvas) {
+        EXPECT_EQ(&sender, &chart);
+        ++calls;
+        canvas.fillRect(QRect(chart.CentX() - 2, chart.CentY() - 2, 5, 5), QColor(0, 128, 0));
+    };
+    const QImage image = chart.Render();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(PixelAt(image, chart.CentX(), chart.CentY()), RgbToColor(0, 128, 0));
+    chart.show();
+    chart.SetColorMesh(clBlack);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ChartRender, CanvasKeepsFontFaceAndScalesSetOnlyItsSize) {
+    const QString face = QStringLiteral("Nimbus Sans");
+    ASSERT_TRUE(QFontDatabase::hasFamily(face));
+    chart.SetVisibleXCoords(true);
+    QFont seen;
+    chart.OnDataRendered = [&](TPlot3D&, QPainter& canvas) {
+        seen = canvas.font();
+        canvas.setBrush(Qt::NoBrush);
+        canvas.setPen(Qt::white);
+        QFont f = canvas.font();
+        f.setFamily(face);
+        f.setPixelSize(30);
+        canvas.setFont(f);
+    };
+    chart.Render();
+    EXPECT_NE(seen.family(), face);
+    const QImage image = chart.Render();
+    EXPECT_EQ(seen.family(), face);
+    EXPECT_EQ(seen.pixelSize(), 11);  // 8 points at 96 pixels per inch
+    // The clear brush and white pen left behind do not leak into the cells.
+    EXPECT_EQ(CountPixels(image, clMaroon) > 1000, true);
+    EXPECT_EQ(PixelAt(image, 5, 5), clWhite);
+
+    // Without a scale the size the handler left stays too.
+    chart.SetVisibleXCoords(false);
+    chart.Render();
+    chart.Render();
+    EXPECT_EQ(seen.pixelSize(), 30);
+}
+
+TEST_F(ChartRender, ShownPictureEqualsHeadlessPicture) {
+    chart.SetBoundBoxStyle(bbFaces);
+    chart.SetVisibleZCoords(true);
+    chart.show();
+    chart.Repaint();
+    const QImage composed = chart.OffscreenImage().copy();
+    const QImage onScreen = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage headless = chart.Render();
+    EXPECT_EQ(composed, headless);
+    EXPECT_EQ(onScreen, headless);
+}
+
+}  // namespace
