@@ -1,2 +1,54 @@
-// The sampling road, shared by the window and fplot3d-render.
+// The sampling road from a formula and the six interval fields to the chart's
+// grid, shared by the window and fplot3d-render. No widgets here: texts are the
+// interpreter's single-byte strings.
 #pragma once
+
+#include <string>
+#include <string_view>
+
+#include "TMatrix.h"
+
+namespace sampling {
+
+// Points per direction of the sampled grid.
+inline constexpr int GridPoints = 36;
+// The x limits reach the chart slightly shrunk so that the outermost cells
+// stay inside the cube.
+inline constexpr double XRangeShrink = 0.999;
+
+// The six range values a chart holds (y crossed, x shrunk: see ChartRanges).
+struct TChartRanges {
+    double xLow = 0, xHigh = 0;
+    double yLow = 0, yHigh = 0;
+    double zLow = 0, zHigh = 0;
+};
+
+// What the six interval fields stand for, as numbers.
+struct TFieldValues {
+    double xLow = 0, yLow = 0, zLow = 0;   // lower-limit fields
+    double xHigh = 0, yHigh = 0, zHigh = 0;  // upper-limit fields
+};
+
+// Replaces every occurrence of find, left to right; inserted text is not
+// searched again. Any length.
+std::string ReplaceAll(std::string text, std::string_view find, std::string_view replacement);
+
+// Resizes the grid to 36 x 36 and fills cell (i, j) with the formula at
+// X = xLow + |xHigh - xLow| i/36, Y = yHigh + |yHigh - yLow| j/36, clipped to
+// zHigh and then to zLow. Y reaches the interpreter as "(P)" through ParamP.
+// The interpreter's status is not consulted.
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid);
+
+// The number an interval field stands for: the text upper-cased, decimal
+// commas read as points, evaluated with X = 1. A field that fails, or whose
+// value is not finite, counts as 0.
+double FieldValue(std::string text);
+
+// Fixed-point text with a "." and at most `decimals` digits, right-aligned in
+// `width`; trailing zeros and a bare trailing point are dropped, "-0" is "0".
+std::string FormatNumber(double value, int width, int decimals);
+
+// The chart range values the fields ask for: x shrunk, y pair crossed.
+TChartRanges ChartRanges(const TFieldValues& fields);
+
+}  // namespace sampling

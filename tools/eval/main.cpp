@@ -1,11 +1,130 @@
+// fplot3d-eval: evaluates formulas of the formula language from the command
+// line or from standard input, one result line per formula.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "fktint.h"
+#include "windows1252.h"
+
+namespace {
+
+constexpr std::string_view Usage =
+    "usage: fplot3d-eval [--x V] [--p V] [--q V] [--y V] [FORMULA ...]";
+
+constexpr std::string_view Help =
+    "Evaluates each FORMULA (or, without one, each line of standard input)\n"
+    "and prints one line per formula: <value> <CalcError> <P after>.\n"
+    "\n"
+    "Options (V is a decimal number with a point; options may stand anywhere):\n"
+    "  --x V      the value of X (default 0)\n"
+    "  --p V      P before each formula (default 0)\n"
+    "  --q V      Q before each formula (default 0)\n"
+    "  --y V      P := V, and every Y of the formula is written (P) first,\n"
+    "             as the window does for texts below 256 characters\n"
+    "  --help     this text\n"
+    "  --version  the program version\n"
+    "  --         everything after it is a formula\n"
+    "\n"
+    "A formula may begin with a single \"-\" (such as -X^2); arguments that\n"
+    "begin with \"--\" are options. Input is UTF-8: E with acute accent is e,\n"
+    "the middle dot multiplies. Lines may end in CR LF.\n"
+    "CalcError: 0 ok, 1 unreadable, 2 domain or arithmetic failure,\n"
+    "3 step function used, 4 value limited.\n";
+
+struct Options {
+    double x = 0.0;
+    double p = 0.0;
+    double q = 0.0;
+    std::optional<double> y;
+    std::vector<std::string> formulas;
+};
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double v = 0.0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Every Y written as (P), as the window's sampler does; a text of 256
+// characters or more stays as it is.
+std::string ReplaceY(std::string text) {
+    if (text.size() >= 256) return text;
+    std::string out;
+    for (const char c : text) {
+        if (c == 'Y') {
+            out += "(P)";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void Evaluate(const Options& o, const std::string& utf8) {
+    std::string text = Utf8ToWindows1252(utf8);
+    fktint::ParamQ = o.q;
+    fktint::ParamP = o.y.value_or(o.p);
+    if (o.y) text = ReplaceY(std::move(text));
+    const double v = fktint::EvalFormula(text, o.x);
+    std::printf("%.17g %d %.17g\n", v, fktint::CalcError, fktint::ParamP);
+}
+
+int BadUsage(std::string_view why) {
+    std::fprintf(stderr, "fplot3d-eval: %.*s; %.*s\n", static_cast<int>(why.size()), why.data(),
+                 static_cast<int>(Usage.size()), Usage.data());
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    Options o;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        const double v = fktint::EvalFormula(argv[i], 0.0);
-        std::printf("%.17g %d %.17g\n", v, fktint::CalcError, fktint::ParamP);
+        const std::string_view arg = argv[i];
+        if (optionsEnded || !arg.starts_with("--")) {
+            o.formulas.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help") {
+            std::printf("%.*s\n%.*s", static_cast<int>(Usage.size()), Usage.data(),
+                        static_cast<int>(Help.size()), Help.data());
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("fplot3d-eval %s\n", FPLOT3D_VERSION);
+            return 0;
+        } else if (arg == "--x" || arg == "--p" || arg == "--q" || arg == "--y") {
+            if (i + 1 >= argc) return BadUsage(std::string(arg) + " needs a value");
+            const std::optional<double> v = ParseNumber(argv[++i]);
+            if (!v) return BadUsage(std::string(arg) + " needs a finite number, not \"" + argv[i] + "\"");
+            if (arg == "--x") o.x = *v;
+            if (arg == "--p") o.p = *v;
+            if (arg == "--q") o.q = *v;
+            if (arg == "--y") o.y = *v;
+        } else {
+            return BadUsage("unknown option " + std::string(arg));
+        }
+    }
+
+    if (!o.formulas.empty()) {
+        for (const std::string& f : o.formulas) Evaluate(o, f);
+        return 0;
+    }
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Evaluate(o, line);
     }
     return 0;
 }

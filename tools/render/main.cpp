@@ -1,1 +1,228 @@
-int main() { return 0; }
+// fplot3d-render: draws the surface of a formula into a PNG file without a
+// window, exactly as the window would show it after start-up.
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "SurfaceRender.h"
+
+#ifndef FPLOT3D_VERSION
+#error "FPLOT3D_VERSION must be defined by the build"
+#endif
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: fplot3d-render [OPTION]... -o OUT.png\n"
+    "Draws the surface z = F(X,Y) of a formula into a PNG picture, as the window\n"
+    "\"Flächenfunktionsdarstellung\" shows it after start-up.\n"
+    "\n"
+    "  --formula TEXT        the formula F(X,Y)            (SIN(X+Y+Q)*X)\n"
+    "  --x LOW HIGH          x interval; each may be a formula     (-4 4)\n"
+    "  --y LOW HIGH          y interval                            (-4 4)\n"
+    "  --z LOW HIGH          z interval; values are cut there      (-4 4)\n"
+    "  --q V                 the parameter Q                          (0)\n"
+    "  --angles AX AZ        view angles in whole degrees, 0 ... 360 (66 115)\n"
+    "  --size W H            picture size in pixels              (823 653)\n"
+    "  --magnification M     size of the surface, 0 ... 2  (1.33 for 653 high)\n"
+    "  --mesh on|off         cell outlines                            (on)\n"
+    "  --cube on|off         shaded axes cube                        (off)\n"
+    "  --coords on|off       coordinate scales                       (off)\n"
+    "  --gradation V         colour gradation, 0 ... 9.9               (8)\n"
+    "  --color1 #RRGGBB      colour of high values               (#FFFF00)\n"
+    "  --color2 #RRGGBB      colour of low values                (#FF00FF)\n"
+    "  -o OUT.png            the picture to write\n"
+    "  -h, --help            show this help and exit\n"
+    "  -V, --version         show the version and exit\n"
+    "\n"
+    "Exit status: 0 written, 2 bad options or the picture could not be written.\n";
+
+constexpr int kMaxSide = 10000;
+
+struct ParseResult {
+    TRenderSettings settings;
+    QString output;
+    std::optional<double> magnification;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the command line; on a fault, returns a one-line message.
+class Parser {
+public:
+    explicit Parser(std::span<char* const> args) : args_(args) {}
+
+    std::optional<std::string> Run(ParseResult& r) {
+        while (pos_ < args_.size()) {
+            const std::string_view opt = args_[pos_++];
+            if (opt == "-h" || opt == "--help") {
+                r.help = true;
+            } else if (opt == "-V" || opt == "--version") {
+                r.version = true;
+            } else if (opt == "-o") {
+                if (!Text(opt, r.output)) return error_;
+            } else if (opt == "--formula") {
+                if (!Text(opt, r.settings.formula)) return error_;
+            } else if (opt == "--x") {
+                if (!Text(opt, r.settings.xLow) || !Text(opt, r.settings.xHigh)) return error_;
+            } else if (opt == "--y") {
+                if (!Text(opt, r.settings.yLow) || !Text(opt, r.settings.yHigh)) return error_;
+            } else if (opt == "--z") {
+                if (!Text(opt, r.settings.zLow) || !Text(opt, r.settings.zHigh)) return error_;
+            } else if (opt == "--q") {
+                if (!Number(opt, r.settings.q)) return error_;
+            } else if (opt == "--angles") {
+                if (!Number(opt, r.settings.angleX, 0, 360) || !Number(opt, r.settings.angleZ, 0, 360))
+                    return error_;
+            } else if (opt == "--size") {
+                if (!Whole(opt, r.settings.width) || !Whole(opt, r.settings.height)) return error_;
+            } else if (opt == "--magnification") {
+                double m = 0;
+                if (!Number(opt, m, 0, 2)) return error_;
+                r.magnification = m;
+            } else if (opt == "--mesh") {
+                if (!Switch(opt, r.settings.mesh)) return error_;
+            } else if (opt == "--cube") {
+                if (!Switch(opt, r.settings.cube)) return error_;
+            } else if (opt == "--coords") {
+                if (!Switch(opt, r.settings.coords)) return error_;
+            } else if (opt == "--gradation") {
+                if (!Number(opt, r.settings.gradation, 0, 9.9)) return error_;
+            } else if (opt == "--color1") {
+                if (!Color(opt, r.settings.color1)) return error_;
+            } else if (opt == "--color2") {
+                if (!Color(opt, r.settings.color2)) return error_;
+            } else {
+                return "unknown option " + std::string(opt) + " (see --help)";
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    const char* Next(std::string_view opt) {
+        if (pos_ >= args_.size()) {
+            error_ = std::string(opt) + " needs a value (see --help)";
+            return nullptr;
+        }
+        return args_[pos_++];
+    }
+
+    bool Fail(std::string_view opt, std::string_view what) {
+        error_ = std::string(opt) + " " + std::string(what);
+        return false;
+    }
+
+    bool Text(std::string_view opt, QString& out) {
+        const char* v = Next(opt);
+        if (!v) return false;
+        out = QString::fromLocal8Bit(v);
+        return true;
+    }
+
+    bool Number(std::string_view opt, double& out, double lo = -HUGE_VAL, double hi = HUGE_VAL) {
+        const char* v = Next(opt);
+        if (!v) return false;
+        const std::string_view s(v);
+        double d = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+        if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(d))
+            return Fail(opt, "needs a number, not \"" + std::string(s) + "\"");
+        if (d < lo || d > hi)
+            return Fail(opt, "must lie within " + QString::number(lo).toStdString() + " and " +
+                                 QString::number(hi).toStdString());
+        out = d;
+        return true;
+    }
+
+    bool Whole(std::string_view opt, int& out) {
+        const char* v = Next(opt);
+        if (!v) return false;
+        const std::string_view s(v);
+        int n = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+        if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || n < 1 || n > kMaxSide)
+            return Fail(opt, "needs whole numbers from 1 to " + std::to_string(kMaxSide));
+        out = n;
+        return true;
+    }
+
+    bool Switch(std::string_view opt, bool& out) {
+        const char* v = Next(opt);
+        if (!v) return false;
+        const std::string_view s(v);
+        if (s != "on" && s != "off") return Fail(opt, "takes on or off");
+        out = s == "on";
+        return true;
+    }
+
+    bool Color(std::string_view opt, TColor& out) {
+        const char* v = Next(opt);
+        if (!v) return false;
+        static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+        const QString s = QString::fromLatin1(v);
+        if (!pattern.match(s).hasMatch()) return Fail(opt, "takes a colour as #RRGGBB");
+        out = FromQColor(QColor(s));
+        return true;
+    }
+
+    std::span<char* const> args_;
+    std::size_t pos_ = 0;
+    std::string error_;
+};
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "fplot3d-render: %s\n", message.c_str());
+    return 2;
+}
+
+// Writes through a temporary file beside the target, so a failed run leaves
+// nothing half-written.
+std::optional<std::string> WritePng(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        file.commit();
+        return "cannot write " + path.toStdString();
+    }
+    if (!file.commit()) return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParseResult parsed;
+    const std::span<char* const> args(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0)));
+    if (const auto error = Parser(args).Run(parsed)) return Refuse(*error);
+    if (parsed.help) {
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+        return 0;
+    }
+    if (parsed.version) {
+        std::printf("fplot3d-render %s\n", FPLOT3D_VERSION);
+        return 0;
+    }
+    if (parsed.output.isEmpty()) return Refuse("no output given: -o OUT.png (see --help)");
+    TRenderSettings& s = parsed.settings;
+    s.magnification = parsed.magnification.value_or(design::MagnificationForHeight(s.height));
+
+    // Only real trouble reaches stderr, not Qt's notes about the environment.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "fplot3d-render: %s\n", qPrintable(message));
+    });
+    // No window is shown: never need a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (const auto error = WritePng(RenderSurface(s), parsed.output)) return Refuse(*error);
+    return 0;
+}

@@ -1,0 +1,18 @@
+// Internal entry points shared by the direct and the compiled evaluation.
+#pragma once
+
+#include <string_view>
+
+namespace fktint::detail {
+
+// EvalFormula for a text met at the given nesting (F1 ... F5 evaluate their
+// text inside their own argument).
+double EvaluateText(std::string_view text, double x, int depth);
+
+// The value of "[v]": the whole part of v, or of v - 1 when v is negative.
+double WholePart(double v);
+
+// The final clamp: a value above 1e10 becomes 1e10 with status 4.
+double ClampResult(double v);
+
+}  // namespace fktint::detail

@@ -1,0 +1,36 @@
+// The function library: names, their lookup and their computations.
+#pragma once
+
+#include <string_view>
+
+namespace fktint::detail {
+
+// The names, separated by single blanks. A function is selected by the
+// 1-based position at which its name begins here.
+inline constexpr std::string_view FunctionNames =
+    "SQR SQRT EXP LN ABS SI SIN COS TAN ARCCOS LG ARCTAN SINH COSH TANH INT SGN F1 F2 F3 F4 "
+    "COT LD ARCSIN ARSINH ARCOSH ARTANH SEC GAMMA GAUSS MCARLO CI EI BETA BESSJ0 BESSJ1 "
+    "WURZEL WURZEL3 EHOCH WURZEL4 W3 W4 LOG CSC WP F5 VORZEICHEN FRAC EXPP GAMMALN HEAVISIDE "
+    "SINW COSW TANW COTW ARCTANW ARCSINW GSUMME SN CN DN EULERPHI AI BI ARCCOT ARCSEC DIGAMMA "
+    "TIME ARCCSC COTH SZ W5";
+
+// a is the argument; depth is the nesting at which it was read (the start
+// of a nested evaluation for F1 ... F5).
+using Computation = double (*)(double a, int depth);
+
+struct FunctionEntry {
+    std::string_view name;
+    Computation compute;
+};
+
+// Position of the first occurrence of name in FunctionNames, 0 if none.
+int FunctionPosition(std::string_view name);
+
+// The function selected by name, or nullptr when its first occurrence is
+// not the start of a name with a computation.
+const FunctionEntry* FindFunction(std::string_view name);
+
+// Computes f(a); a result that is no finite number fails like any step.
+double CallFunction(const FunctionEntry& f, double a, int depth);
+
+}  // namespace fktint::detail

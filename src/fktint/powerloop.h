@@ -1,0 +1,18 @@
+// The whole-number power loop of "^" and "\": t := L, then n - 1 times
+// t := t * L, stopping with a limit as soon as a positive t exceeds 1e10.
+#pragma once
+
+#include <cstdint>
+
+namespace fktint::detail {
+
+struct PowerLoopResult {
+    double value;   // t after the last pass (undefined when limited)
+    bool limited;   // a positive t exceeded 1e10
+};
+
+// Gives exactly what the pass-by-pass loop gives, for n from 2 on, without
+// running all n - 1 passes where their outcome is already known.
+PowerLoopResult WholePowerLoop(double base, std::int64_t n);
+
+}  // namespace fktint::detail

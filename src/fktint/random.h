@@ -1,0 +1,17 @@
+// The pseudo-random generator behind MCARLO. It starts from the same fixed
+// state at every program start and is never re-seeded.
+#pragma once
+
+namespace fktint::detail {
+
+// Uniform in [0, 1).
+double RandomReal();
+
+// A whole number uniform in [0, n) for n >= 1; 0 for 0 <= n < 1; the
+// negative of a draw from [0, -n) for n <= -1. Draws once in every case.
+double RandomWhole(double n);
+
+// Back to the state at program start.
+void ResetRandom();
+
+}  // namespace fktint::detail

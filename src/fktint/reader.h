@@ -1,0 +1,248 @@
+// The expression reader: a precedence climber over one evaluation state.
+//
+// The reader is written once over a backend. The direct backend computes
+// every step on the spot (EvalFormula); the recording backend writes the
+// same steps down as a program (CompiledFormula). The reader's control flow
+// depends on the text alone, never on a value, so both see the same steps
+// in the same order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fktint.h"
+#include "functions.h"
+#include "operators.h"
+
+namespace fktint::detail {
+
+// Open brackets and function arguments around the reading point, counted
+// across nested evaluations (F1 ... F5). One more does not open: it reads
+// as a character that cannot start an operand.
+inline constexpr int MaxNesting = 256;
+
+inline constexpr unsigned char LetterE = 201;    // the number e
+
+struct EvalState {
+    std::string_view Text;    // the normalised formula
+    std::size_t Pos = 1;      // 1-based; may pass Length
+    std::size_t Length = 0;
+    unsigned char OpChar = 0;
+    std::uint8_t OpLevel = 0;
+    std::uint8_t Level = 0;
+    unsigned char PendingOp = 0;
+    int Depth = 0;
+
+    // Everything behind the text reads as NUL.
+    unsigned char At(std::size_t i) const {
+        return i >= 1 && i <= Length ? static_cast<unsigned char>(Text[i - 1]) : 0;
+    }
+};
+
+// Precedence of an operator character; 0 for the closing characters.
+// Returns -1 for a character that is no operator.
+constexpr int OperatorLevel(unsigned char c) {
+    switch (c) {
+        case '#': case '&': case '+': case '-': case ';': case '<': case '>':
+            return 1;
+        case '%': case '*': case '/': case '~': case MiddleDot:
+            return 2;
+        case '\\': case '^':
+            return 3;
+        case ')': case ']': case '|':
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+constexpr bool StartsFunctionName(unsigned char c) {
+    return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' ||
+           c == 'V' || c == 'W';
+}
+
+constexpr bool IsNumberChar(unsigned char c) { return c == '.' || (c >= '0' && c <= '9'); }
+
+// Converts a run of digits and points. A run with two or more points reads
+// up to its second point. Sets overflow when the number is too large for a
+// double.
+double ConvertNumber(std::string_view run, bool& overflow);
+
+// The backend interface (Value is double for the direct backend):
+//   Value Constant(double)          Value VarX()   ParamP()  ParamQ()  ParamR()
+//   void  Error(std::uint8_t code)  Value Negate(Value)
+//   Value Apply(unsigned char op, Value l, Value r)
+//   Value Floor(Value)  Value Abs(Value)
+//   Value Call(const FunctionEntry&, Value a, int depth)
+template <class Backend>
+class Reader {
+public:
+    using Value = typename Backend::Value;
+
+    Reader(EvalState& state, Backend& backend) : s_(state), b_(backend) {}
+
+    Value ReadExpression() {
+        Value v = ReadTerm();
+        while (s_.OpLevel > 0) v = Climb(v);
+        return v;
+    }
+
+private:
+    Value ReadTerm() {
+        Value v;
+        if (s_.At(s_.Pos) == '-') {
+            ++s_.Pos;
+            v = b_.Negate(ReadPrimary());
+        } else {
+            v = ReadPrimary();
+        }
+        ReadOperator();
+        while (s_.OpLevel > s_.Level) v = Climb(v);
+        return v;
+    }
+
+    // The enclosing climb's pair lives in this frame while the climb runs.
+    Value Climb(Value v) {
+        const unsigned char savedOp = s_.PendingOp;
+        const std::uint8_t savedLevel = s_.Level;
+        do {
+            const Value l = v;
+            s_.PendingOp = s_.OpChar;
+            s_.Level = s_.OpLevel;
+            const Value r = ReadTerm();
+            v = b_.Apply(s_.PendingOp, l, r);
+        } while (s_.OpLevel >= s_.Level);
+        s_.PendingOp = savedOp;
+        s_.Level = savedLevel;
+        return v;
+    }
+
+    // The last character of the text is never read as an operator.
+    void ReadOperator() {
+        if (s_.Pos < s_.Length) {
+            const unsigned char c = s_.At(s_.Pos);
+            s_.OpChar = c;
+            ++s_.Pos;
+            const int level = OperatorLevel(c);
+            if (level < 0) {
+                s_.OpLevel = 0;
+                b_.Error(1);
+            } else {
+                s_.OpLevel = static_cast<std::uint8_t>(level);
+            }
+        } else {
+            s_.OpLevel = 0;
+        }
+    }
+
+    Value ReadPrimary() {
+        const unsigned char c = s_.At(s_.Pos);
+        const bool opens = c == '(' || c == '[' || c == '|' || StartsFunctionName(c);
+        if (opens && s_.Depth >= MaxNesting) return Unreadable();
+        switch (c) {
+            case '(':
+                ++s_.Pos;
+                return ReadNested();
+            case '[':
+                ++s_.Pos;
+                return b_.Floor(ReadNested());
+            case '|':
+                ++s_.Pos;
+                return b_.Abs(ReadNested());
+            case 'X':
+                ++s_.Pos;
+                return b_.VarX();
+            case 'Q':
+                ++s_.Pos;
+                return b_.ParamQ();
+            case 'R':
+                ++s_.Pos;
+                return b_.ParamR();
+            case 'P':
+                return ReadLetterP();
+            case 'K':
+                return ReadConstantK();
+            case LetterE:
+                ++s_.Pos;
+                return b_.Constant(Euler);
+            default:
+                break;
+        }
+        if (IsNumberChar(c)) return ReadNumber();
+        if (StartsFunctionName(c)) return CallFunction();
+        return Unreadable();
+    }
+
+    Value Unreadable() {
+        b_.Error(1);
+        return b_.Constant(0.0);
+    }
+
+    Value ReadNested() {
+        ++s_.Depth;
+        const Value v = ReadExpression();
+        --s_.Depth;
+        return v;
+    }
+
+    Value ReadLetterP() {
+        if (s_.Pos == s_.Length) {
+            ++s_.Pos;
+            return b_.ParamP();
+        }
+        if (s_.At(s_.Pos + 1) == 'I') {
+            s_.Pos += 2;
+            return b_.Constant(Pi);
+        }
+        if (s_.At(s_.Pos + 1) == 'H' && s_.At(s_.Pos + 2) == 'I') {
+            s_.Pos += 3;
+            return b_.Constant(GoldenRatio);
+        }
+        ++s_.Pos;
+        return b_.ParamP();
+    }
+
+    // The character behind K is always consumed; a non-digit counts as 0.
+    Value ReadConstantK() {
+        const unsigned char d = s_.At(s_.Pos + 1);
+        const int n = d >= '0' && d <= '9' ? d - '0' : 0;
+        s_.Pos += 2;
+        return b_.Constant(n <= 6 ? ConstantTable[static_cast<std::size_t>(n)] : 0.0);
+    }
+
+    Value ReadNumber() {
+        std::size_t j = s_.Pos + 1;
+        while (IsNumberChar(s_.At(j))) ++j;
+        bool overflow = false;
+        const double v = ConvertNumber(s_.Text.substr(s_.Pos - 1, j - s_.Pos), overflow);
+        s_.Pos = j;
+        if (overflow) {
+            b_.Error(2);
+            return b_.Constant(MaxMagnitude);
+        }
+        return b_.Constant(v);
+    }
+
+    // The name runs from the first letter to the next "(", whatever lies
+    // between. A name that reaches the end of the text without a bracket
+    // calls nothing.
+    Value CallFunction() {
+        std::size_t j = s_.Pos + 1;
+        while (j <= s_.Length && s_.At(j) != '(') ++j;
+        const std::string_view name = s_.Text.substr(s_.Pos - 1, j - s_.Pos);
+        s_.Pos = j + 1;
+        const FunctionEntry* f = j <= s_.Length ? FindFunction(name) : nullptr;
+        if (f == nullptr) return Unreadable();
+        ++s_.Depth;
+        const Value a = ReadExpression();
+        const Value v = b_.Call(*f, a, s_.Depth);
+        --s_.Depth;
+        return v;
+    }
+
+    EvalState& s_;
+    Backend& b_;
+};
+
+}  // namespace fktint::detail

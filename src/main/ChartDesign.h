@@ -1,0 +1,50 @@
+// The chart as the window designs it, shared with fplot3d-render so that the
+// tool draws exactly what the window shows after start-up.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "sampling.h"
+
+class QPainter;
+class TPlot3D;
+
+namespace design {
+
+inline const QString Formula = QStringLiteral("SIN(X+Y+Q)*X");
+inline const QString LowerLimit = QStringLiteral("-4");
+inline const QString UpperLimit = QStringLiteral("4");
+inline constexpr double ViewAngleX = 66;
+inline constexpr double ViewAngleZ = 115;
+inline constexpr double Gradation = 8;       // ColorScaleHigh; ColorScaleLow is 15 below
+inline constexpr double GradationSpan = 15;
+inline constexpr int ChartWidth = 823;
+inline constexpr int ChartHeight = 653;
+// Magnification 1.1 was chosen for a 540-pixel-high chart.
+inline constexpr double MagnificationPer540 = 1.1;
+
+// Gives a chart every design value of the window, through its setters.
+void ApplyChartDesign(TPlot3D& chart);
+
+// The magnification start-up chooses for a chart of this height: height/540
+// times 1.1, kept within 0 ... 2 and rounded to the two decimals the size
+// field shows.
+double MagnificationForHeight(int height);
+
+// What the window does when the chart has drawn: clear text backgrounds,
+// white text, "Verdana" labels.
+void StyleLabels(QPainter& canvas);
+
+// A text as the interpreter reads it: one byte per character; characters
+// beyond Latin-1 become "?".
+std::string ToFormulaText(const QString& text);
+
+// The six range values the chart holds now.
+sampling::TChartRanges RangesOf(const TPlot3D& chart);
+// Sets the chart's ranges in the order the interval update uses: x low,
+// y high, z low, x high, y low, z high. The chart may adjust an end that
+// equals its partner; read back with RangesOf.
+void SetRanges(TPlot3D& chart, const sampling::TChartRanges& ranges);
+
+}  // namespace design

@@ -1,0 +1,59 @@
+#include "SurfaceRender.h"
+
+#include <cmath>
+
+#include "TPlot3D.h"
+#include "fktint.h"
+#include "sampling.h"
+
+namespace {
+
+double FieldValueOf(const QString& text) { return sampling::FieldValue(design::ToFormulaText(text)); }
+
+void ApplySettings(TPlot3D& chart, const TRenderSettings& s) {
+    chart.SetCentX(s.width / 2);
+    chart.SetCentY(s.height / 2);
+    chart.SetMagnification(s.magnification);
+    // The angle fields hold whole degrees.
+    chart.SetViewAngleX(std::nearbyint(s.angleX));
+    chart.SetViewAngleZ(std::nearbyint(s.angleZ));
+    chart.SetMeshVisible(s.mesh);
+    chart.SetVisibleXCoords(s.coords);
+    chart.SetVisibleYCoords(s.coords);
+    chart.SetVisibleZCoords(s.coords);
+    if (s.cube) {
+        chart.SetColorCubeFrame(RgbToColor(64, 64, 64));
+        chart.SetColorCubeHidLin(RgbToColor(176, 176, 176));
+        chart.SetBoundBoxStyle(bbFaces);
+    }
+    chart.SetColorScaleHigh(s.gradation);
+    chart.SetColorScaleLow(s.gradation - design::GradationSpan);
+    chart.SetColorHigh(s.color1);
+    chart.SetColorLow(s.color2);
+}
+
+}  // namespace
+
+QImage RenderSurface(const TRenderSettings& s) {
+    TPlot3D chart;
+    chart.resize(s.width, s.height);
+    design::ApplyChartDesign(chart);
+    chart.OnDataRendered = [](TPlot3D&, QPainter& canvas) { design::StyleLabels(canvas); };
+    ApplySettings(chart, s);
+
+    // The window's first draw command: the formula over the design ranges,
+    // then the ranges from the fields and the formula again. Repeating the
+    // first pass keeps formulas that draw random numbers in step with it.
+    fktint::ParamQ = s.q;
+    const std::string formula = design::ToFormulaText(s.formula);
+    sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
+    const sampling::TFieldValues fields{FieldValueOf(s.xLow), FieldValueOf(s.yLow), FieldValueOf(s.zLow),
+                                        FieldValueOf(s.xHigh), FieldValueOf(s.yHigh), FieldValueOf(s.zHigh)};
+    design::SetRanges(chart, sampling::ChartRanges(fields));
+    sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
+
+    // A first pass leaves the window's label style on the canvas, as the
+    // window's earlier paints do.
+    chart.Render();
+    return chart.Render();
+}

@@ -1,0 +1,33 @@
+// The headless road of fplot3d-render: a chart set up as the window sets it
+// up, given a formula and the window's settings, drawn into an image.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "ChartDesign.h"
+#include "Plot3DTypes.h"
+
+struct TRenderSettings {
+    QString formula = design::Formula;
+    // The six interval fields as texts; each may be a formula.
+    QString xLow = design::LowerLimit, xHigh = design::UpperLimit;
+    QString yLow = design::LowerLimit, yHigh = design::UpperLimit;
+    QString zLow = design::LowerLimit, zHigh = design::UpperLimit;
+    double q = 0;
+    double angleX = design::ViewAngleX;
+    double angleZ = design::ViewAngleZ;
+    int width = design::ChartWidth;
+    int height = design::ChartHeight;
+    double magnification = design::MagnificationForHeight(design::ChartHeight);
+    bool mesh = true;
+    bool cube = false;
+    bool coords = false;
+    double gradation = design::Gradation;
+    TColor color1 = clYellow;   // ColorHigh
+    TColor color2 = clFuchsia;  // ColorLow
+};
+
+// Draws the surface the window would show after start-up with these
+// settings. Uses and leaves the interpreter's program-wide Q.
+QImage RenderSurface(const TRenderSettings& settings);

@@ -1,0 +1,83 @@
+// The window's life: construction in named steps, the creation handler, the
+// first show, the bottom panel's resize and the wheel routing.
+#include "Tfplot3d.h"
+
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QWheelEvent>
+
+#include "ChartDesign.h"
+#include "TPlot3D.h"
+#include "TSpinEdit.h"
+
+Tfplot3d::Tfplot3d(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("fplot3d"));
+    ChooseColor = [this]() -> std::optional<QColor> {
+        QColorDialog dialog(this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.selectedColor();
+    };
+    CreateControls();
+    CreateMenu();
+    ConnectHandlers();
+    RouteWheelToWindow();
+    PlaceOnScreen();
+    FormCreate();
+}
+
+Tfplot3d::~Tfplot3d() = default;
+
+void Tfplot3d::FormCreate() {
+    // The window keeps a fixed size; X11 window managers offer no portable
+    // way to take away their move command, so moving stays with them.
+    P3D1->SetCentX(P3D1->Width() / 2);
+    P3D1->SetCentY(P3D1->Height() / 2);
+    Rx3->SetValue(P3D1->Height() / 540.0 * design::MagnificationPer540);
+    P3D1->SetMagnification(Rx3->Value());
+    Ready = true;
+}
+
+void Tfplot3d::P2Resize() { E7->resize(P2->width() - E7->x() - 20 - P4->width(), E7->height()); }
+
+void Tfplot3d::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_ || event->spontaneous()) return;
+    shown_ = true;
+    FormActivate();
+}
+
+void Tfplot3d::RouteWheelToWindow() {
+    // The wheel zooms wherever the pointer is over the window: no child
+    // (the spin edits least of all) gets to step or scroll with it.
+    QWidget* client = centralWidget();
+    client->installEventFilter(this);
+    for (QWidget* w : client->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool Tfplot3d::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tfplot3d::wheelEvent(QWheelEvent* event) {
+    Wheel(event->angleDelta().y());
+    event->accept();
+}
+
+void Tfplot3d::Wheel(int angleDelta) {
+    // One step per 120 units, however finely the wheel reports.
+    constexpr int step = 120;
+    wheelRemainder_ += angleDelta;
+    while (wheelRemainder_ >= step) {
+        wheelRemainder_ -= step;
+        FormMouseWheelUp();
+    }
+    while (wheelRemainder_ <= -step) {
+        wheelRemainder_ += step;
+        FormMouseWheelDown();
+    }
+}

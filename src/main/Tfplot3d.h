@@ -1,0 +1,174 @@
+// The main window: the chart, the formula field, the view, range and colour
+// controls, the menu with its shortcuts, and the animation.
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QPushButton;
+class TPlot3D;
+class TSpinEdit;
+struct TShiftState;
+
+// A plain coloured panel that reports its resizes.
+class TPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+signals:
+    void Resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// A captioned group of radio buttons with the index of the chosen one.
+class TRadioGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+    int ItemIndex() const;  // -1 when nothing is chosen
+    void SetItemIndex(int index);
+    QWidget* Item(int index) const;
+
+private:
+    QGroupBox* box_ = nullptr;
+    QButtonGroup* group_ = nullptr;
+};
+
+class Tfplot3d : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tfplot3d(QWidget* parent = nullptr);
+    ~Tfplot3d() override;
+
+    // Window creation handler: chart centre, magnification, Ready.
+    void FormCreate();
+
+    // --- Controls (named as in the window's design) -----------------------
+    TPlot3D* P3D1 = nullptr;
+    TPanel* P2 = nullptr;
+    QLabel* L8 = nullptr;
+    QLineEdit* E7 = nullptr;
+    TPanel* P4 = nullptr;
+    QLabel* L9 = nullptr;
+    QLabel* L1 = nullptr;
+    TSpinEdit* Rx1 = nullptr;
+    QLabel* L2 = nullptr;
+    TSpinEdit* Rx2 = nullptr;
+    QLabel* L3 = nullptr;
+    TSpinEdit* Rx3 = nullptr;
+    QLabel* L4 = nullptr;
+    TSpinEdit* Rx4 = nullptr;
+    QLabel* L10 = nullptr;
+    QLineEdit* E1 = nullptr;
+    QLabel* L5 = nullptr;
+    QLineEdit* E4 = nullptr;
+    QLineEdit* E2 = nullptr;
+    QLabel* L7 = nullptr;
+    QLineEdit* E5 = nullptr;
+    QLineEdit* E3 = nullptr;
+    QLabel* L6 = nullptr;
+    QLineEdit* E6 = nullptr;
+    QCheckBox* CB4 = nullptr;
+    QCheckBox* CB1 = nullptr;
+    QCheckBox* CB3 = nullptr;
+    TRadioGroup* Rg1 = nullptr;
+    QPushButton* D2 = nullptr;
+    TSpinEdit* Rx6 = nullptr;
+    QLabel* L11 = nullptr;
+    TSpinEdit* Rx5 = nullptr;
+    QPushButton* D1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer Timer1;
+
+    // --- Menu MM1 -----------------------------------------------------------
+    QAction* M2 = nullptr;   // "Beenden", Esc
+    QMenu* M4 = nullptr;     // "Darstellung"
+    QAction* M6 = nullptr;   // "Grundeinstellung"
+    QAction* M7 = nullptr;   // "Verkleinern"
+    QAction* M8 = nullptr;   // "Vergrößern"
+    QAction* M9 = nullptr;   // "Farbe 1"
+    QAction* M12 = nullptr;  // "Farbe 2"
+    QAction* sim1 = nullptr; // "Simulation", F2
+    QAction* M3 = nullptr;   // "M", Enter; not shown in the menu
+
+    // --- State --------------------------------------------------------------
+    bool Ready = false;
+    bool QRising = false;
+    std::string FormulaText;  // the formula of the last draw command
+
+    // How the colour commands ask for a colour; nullopt when cancelled.
+    std::function<std::optional<QColor>()> ChooseColor;
+
+    // --- Drawing road -------------------------------------------------------
+    void FormActivate();
+    void D1C();
+    void E1C();
+    void FormShow();
+
+    // --- View, range and colour controls --------------------------------------
+    void rx1C(QObject* sender);
+    void rx4C();
+    void P3D1M(TPlot3D& sender, int& centerX, int& centerY, double& rotXAngle, double& rotZAngle,
+               double& magnification, TShiftState shift);
+    void CB3C();
+    void CB4C();
+    void CB1C();
+    void P1C(QObject* sender);
+    void P3D1D(TPlot3D& sender, QPainter& canvas);
+    void M6C();
+    void M7C(QObject* sender);
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+    void P2Resize();
+
+    // --- Animation ----------------------------------------------------------
+    void S25C();
+    void T1Ti();
+    void Rx5C();
+
+    // --- Menu ---------------------------------------------------------------
+    void S7C();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction, one seam each.
+    void CreateControls();
+    void CreateSidePanel();
+    void CreateFormulaPanel();
+    void SetTabOrder();
+    void CreateMenu();
+    void ConnectHandlers();
+    void RouteWheelToWindow();
+    void PlaceOnScreen();
+
+    // Rewrites the six interval fields with their values rescaled.
+    void ScaleFields(const std::function<double(double)>& scale);
+    QLineEdit* FieldByNumber(int n) const;
+    void Wheel(int angleDelta);
+
+    bool shown_ = false;
+    int wheelRemainder_ = 0;
+};

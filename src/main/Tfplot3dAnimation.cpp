@@ -1,0 +1,54 @@
+// The animation: start/stop, one tick, and the Q field's change.
+#include <QPushButton>
+#include <cmath>
+
+#include "TPlot3D.h"
+#include "TSpinEdit.h"
+#include "Tfplot3d.h"
+#include "fktint.h"
+
+namespace {
+
+constexpr int QSweepItem = 2;
+constexpr int ZTurnItem = 1;
+constexpr double QLimit = 10;
+
+}  // namespace
+
+void Tfplot3d::S25C() {
+    if (Timer1.isActive())
+        Timer1.stop();
+    else
+        Timer1.start();
+    D2->setText(Timer1.isActive() ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+}
+
+void Tfplot3d::T1Ti() {
+    const int item = Rg1->ItemIndex();
+    if (item == QSweepItem) {
+        double q = Rx5->Value();
+        const double step = Rx6->Value() / 100;
+        q = QRising ? q + step : q - step;
+        if (q > QLimit) {
+            q = QLimit;
+            QRising = !QRising;
+        }
+        if (!(q >= -QLimit)) {
+            q = -QLimit;
+            QRising = !QRising;
+        }
+        fktint::ParamQ = q;
+        Rx5->SetValue(q);
+        return;
+    }
+    TSpinEdit* angle = item == ZTurnItem ? Rx2 : Rx1;
+    double a = std::nearbyint(angle->Value()) + 1;
+    if (a >= 360) a = 0;
+    angle->SetValue(a);
+}
+
+void Tfplot3d::Rx5C() {
+    fktint::ParamQ = Rx5->Value();
+    FormShow();
+    P3D1->Repaint();
+}

@@ -1,0 +1,86 @@
+// The main menu MM1, every shortcut, and the binding of control events to
+// their handlers.
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "TPlot3D.h"
+#include "TSpinEdit.h"
+#include "Tfplot3d.h"
+
+namespace {
+
+QAction* NamedAction(QObject* parent, const char* name, const QString& text) {
+    auto* a = new QAction(text, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+}  // namespace
+
+void Tfplot3d::CreateMenu() {
+    QMenuBar* mm1 = menuBar();
+    mm1->setObjectName(QStringLiteral("MM1"));
+    M2 = NamedAction(this, "M2", QStringLiteral("Beenden"));
+    mm1->addAction(M2);
+    M4 = mm1->addMenu(QStringLiteral("Darstellung"));
+    M4->setObjectName(QStringLiteral("M4"));
+    M6 = NamedAction(this, "M6", QStringLiteral("Grundeinstellung"));
+    M7 = NamedAction(this, "M7", QStringLiteral("Verkleinern"));
+    M8 = NamedAction(this, "M8", QStringLiteral("Vergrößern"));
+    M9 = NamedAction(this, "M9", QStringLiteral("Farbe 1"));
+    M12 = NamedAction(this, "M12", QStringLiteral("Farbe 2"));
+    M4->addActions({M6, M7, M8});
+    M4->addSeparator()->setObjectName(QStringLiteral("N4"));
+    M4->addActions({M9, M12});
+    sim1 = NamedAction(this, "sim1", QStringLiteral("Simulation"));
+    mm1->addAction(sim1);
+    // "M" is never shown; it lives on the window so that its shortcut works.
+    M3 = NamedAction(this, "M3", QStringLiteral("M"));
+    addAction(M3);
+
+    // Every shortcut, in one place. They act wherever the focus is.
+    const struct {
+        QAction* action;
+        QList<QKeySequence> keys;
+    } shortcuts[] = {
+        {M2, {QKeySequence(Qt::Key_Escape)}},
+        {sim1, {QKeySequence(Qt::Key_F2)}},
+        {M3, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+    };
+    for (const auto& s : shortcuts) {
+        s.action->setShortcuts(s.keys);
+        s.action->setShortcutContext(Qt::WindowShortcut);
+        addAction(s.action);
+    }
+}
+
+void Tfplot3d::ConnectHandlers() {
+    for (TSpinEdit* angleOrSize : {Rx1, Rx2, Rx3})
+        connect(angleOrSize, &TSpinEdit::Changed, this, [this, angleOrSize] { rx1C(angleOrSize); });
+    connect(Rx4, &TSpinEdit::Changed, this, &Tfplot3d::rx4C);
+    connect(Rx5, &TSpinEdit::Changed, this, &Tfplot3d::Rx5C);
+    P3D1->OnMouseAction = [this](TPlot3D& sender, int& cx, int& cy, double& ax, double& az, double& mag,
+                                 TShiftState shift) { P3D1M(sender, cx, cy, ax, az, mag, shift); };
+    P3D1->OnDataRendered = [this](TPlot3D& sender, QPainter& canvas) { P3D1D(sender, canvas); };
+
+    connect(CB3, &QCheckBox::toggled, this, &Tfplot3d::CB3C);
+    connect(CB4, &QCheckBox::toggled, this, &Tfplot3d::CB4C);
+    connect(CB1, &QCheckBox::toggled, this, &Tfplot3d::CB1C);
+    connect(D1, &QPushButton::clicked, this, &Tfplot3d::D1C);
+    connect(D2, &QPushButton::clicked, this, &Tfplot3d::S25C);
+    connect(&Timer1, &QTimer::timeout, this, &Tfplot3d::T1Ti);
+    connect(P2, &TPanel::Resized, this, &Tfplot3d::P2Resize);
+
+    connect(M2, &QAction::triggered, this, &Tfplot3d::S7C);
+    connect(M6, &QAction::triggered, this, &Tfplot3d::M6C);
+    for (QAction* zoom : {M7, M8}) connect(zoom, &QAction::triggered, this, [this, zoom] { M7C(zoom); });
+    for (QAction* colour : {M9, M12})
+        connect(colour, &QAction::triggered, this, [this, colour] { P1C(colour); });
+    connect(sim1, &QAction::triggered, this, &Tfplot3d::S25C);
+    connect(M3, &QAction::triggered, this, &Tfplot3d::D1C);
+}
+
+void Tfplot3d::S7C() { close(); }

@@ -1,0 +1,117 @@
+// View, range and colour controls: angles, size, gradation, check boxes,
+// colours, label style and zooming by menu or wheel.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "ChartDesign.h"
+#include "TPlot3D.h"
+#include "TSpinEdit.h"
+#include "Tfplot3d.h"
+#include "sampling.h"
+
+namespace {
+
+constexpr double ZoomOutFactor = 1.1;
+constexpr double ZoomInFactor = 0.9090909090909091;
+constexpr double WheelFactor = 1.02;
+constexpr TColor CubeFrame = RgbToColor(64, 64, 64);
+constexpr TColor CubeHiddenLines = RgbToColor(176, 176, 176);
+
+}  // namespace
+
+void Tfplot3d::rx1C(QObject* sender) {
+    if (sender == Rx1) P3D1->SetViewAngleX(std::nearbyint(Rx1->Value()));
+    if (sender == Rx2) P3D1->SetViewAngleZ(std::nearbyint(Rx2->Value()));
+    if (sender == Rx3) P3D1->SetMagnification(Rx3->Value());
+}
+
+void Tfplot3d::rx4C() {
+    P3D1->SetColorScaleHigh(Rx4->Value());
+    P3D1->SetColorScaleLow(Rx4->Value() - design::GradationSpan);
+}
+
+void Tfplot3d::P3D1M(TPlot3D& /*sender*/, int& /*centerX*/, int& /*centerY*/, double& rotXAngle,
+                     double& rotZAngle, double& /*magnification*/, TShiftState /*shift*/) {
+    Rx1->SetValue(rotXAngle);
+    Rx2->SetValue(rotZAngle);
+}
+
+void Tfplot3d::CB3C() { P3D1->SetMeshVisible(CB3->isChecked()); }
+
+void Tfplot3d::CB4C() {
+    const bool on = CB4->isChecked();
+    P3D1->SetVisibleXCoords(on);
+    P3D1->SetVisibleYCoords(on);
+    P3D1->SetVisibleZCoords(on);
+}
+
+void Tfplot3d::CB1C() {
+    P3D1->SetSuppressPaint(true);
+    if (CB1->isChecked()) {
+        P3D1->SetColorCubeFrame(CubeFrame);
+        P3D1->SetColorCubeHidLin(CubeHiddenLines);
+        P3D1->SetBoundBoxStyle(bbFaces);
+    } else {
+        P3D1->SetBoundBoxStyle(bbNone);
+    }
+    P3D1->SetSuppressPaint(false);
+}
+
+void Tfplot3d::P1C(QObject* sender) {
+    const std::optional<QColor> chosen = ChooseColor ? ChooseColor() : std::nullopt;
+    if (!chosen || !chosen->isValid()) return;
+    if (sender == M9) P3D1->SetColorHigh(FromQColor(*chosen));
+    if (sender == M12) P3D1->SetColorLow(FromQColor(*chosen));
+}
+
+void Tfplot3d::P3D1D(TPlot3D& /*sender*/, QPainter& canvas) { design::StyleLabels(canvas); }
+
+void Tfplot3d::M6C() {
+    for (QLineEdit* lower : {E1, E2, E3}) lower->setText(design::LowerLimit);
+    for (QLineEdit* upper : {E4, E5, E6}) upper->setText(design::UpperLimit);
+    E1C();
+    P3D1->Repaint();
+}
+
+QLineEdit* Tfplot3d::FieldByNumber(int n) const {
+    const QString name = QStringLiteral("e%1").arg(n);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->objectName().compare(name, Qt::CaseInsensitive) == 0) return e;
+    return nullptr;
+}
+
+void Tfplot3d::ScaleFields(const std::function<double(double)>& scale) {
+    for (int n = 1; n <= 6; ++n) {
+        QLineEdit* field = FieldByNumber(n);
+        if (!field) continue;
+        const double v = sampling::FieldValue(design::ToFormulaText(field->text()));
+        field->setText(QString::fromStdString(sampling::FormatNumber(scale(v), 1, 2)));
+    }
+}
+
+void Tfplot3d::M7C(QObject* sender) {
+    const double f = sender == M7 ? ZoomOutFactor : ZoomInFactor;
+    ScaleFields([f](double v) { return v * f; });
+    D1C();
+}
+
+void Tfplot3d::FormMouseWheelDown() {
+    if (!Ready) return;
+    P3D1->SetSuppressPaint(true);
+    Ready = false;
+    ScaleFields([](double v) { return v / WheelFactor; });
+    Ready = true;
+    E1C();
+    P3D1->SetSuppressPaint(false);
+}
+
+void Tfplot3d::FormMouseWheelUp() {
+    if (!Ready) return;
+    P3D1->SetSuppressPaint(true);
+    Ready = false;
+    ScaleFields([](double v) { return v * WheelFactor; });
+    Ready = true;
+    E1C();
+    P3D1->SetSuppressPaint(false);
+}

@@ -1,0 +1,71 @@
+// Shared pieces of the interpreter tests: a fixture with a clean
+// interpreter and a table row for one evaluation.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "fktint.h"
+
+namespace fktint_test {
+
+// Marks a row whose value is compared bit for bit (a zero's sign included).
+inline constexpr double Exact = 0.0;
+inline constexpr double NoCheck = std::numeric_limits<double>::quiet_NaN();
+
+struct EvalCase {
+    const char* name;
+    std::string text;
+    double x;
+    double expected;
+    int status;
+    double tolerance = Exact;   // Exact: same bits
+    double p = 0.0;             // ParamP before
+    double q = 0.0;             // ParamQ before
+    double pAfter = NoCheck;    // ParamP after, when checked
+};
+
+inline std::ostream& operator<<(std::ostream& os, const EvalCase& c) { return os << c.name; }
+
+inline std::string CaseName(const testing::TestParamInfo<EvalCase>& info) { return info.param.name; }
+
+inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Same bits, NaN equal to NaN.
+inline bool SameValue(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
+}
+
+class InterpreterTest : public testing::Test {
+protected:
+    void SetUp() override { fktint::ResetInterpreterState(); }
+};
+
+template <class T>
+class InterpreterParamTest : public testing::TestWithParam<T> {
+protected:
+    void SetUp() override { fktint::ResetInterpreterState(); }
+};
+
+inline void ExpectCase(const EvalCase& c) {
+    fktint::ParamP = c.p;
+    fktint::ParamQ = c.q;
+    const double v = fktint::EvalFormula(c.text, c.x);
+    if (c.tolerance == Exact) {
+        EXPECT_TRUE(SameValue(v, c.expected)) << c.text << " gave " << v << ", expected " << c.expected;
+    } else {
+        EXPECT_NEAR(v, c.expected, c.tolerance) << c.text;
+    }
+    EXPECT_EQ(fktint::CalcError, c.status) << c.text;
+    if (!std::isnan(c.pAfter)) {
+        EXPECT_EQ(fktint::ParamP, c.pAfter) << c.text;
+    }
+}
+
+}  // namespace fktint_test

@@ -1,0 +1,128 @@
+// Hard limits and floating-point faults: the nesting bound, long texts,
+// the value and status of steps that leave the finite numbers, and
+// arbitrary input.
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "eval_case.h"
+#include "reader.h"
+
+namespace {
+
+using fktint_test::EvalCase;
+
+constexpr int Max = fktint::detail::MaxNesting;
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    out.reserve(s.size() * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+using Nesting = fktint_test::InterpreterTest;
+
+TEST_F(Nesting, DeepestBracketsStillRead) {
+    EXPECT_EQ(fktint::EvalFormula(Repeat("(", Max) + "X+1" + Repeat(")", Max), 2), 3);
+    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::EvalFormula(Repeat("|", Max) + "0-X", 2), 2);
+    EXPECT_EQ(fktint::CalcError, 0);
+}
+
+// One bracket more does not open: it reads like a character that cannot
+// start an operand, and the reading goes on behind it.
+TEST_F(Nesting, OneMoreBracketIsUnreadable) {
+    EXPECT_EQ(fktint::EvalFormula(Repeat("(", Max + 1) + "X+1" + Repeat(")", Max + 1), 2), 1);
+    EXPECT_EQ(fktint::CalcError, 1);
+    EXPECT_EQ(fktint::EvalFormula(Repeat("[", Max) + "1+[2.5]", 0), 1);
+    EXPECT_EQ(fktint::CalcError, 1);
+}
+
+// Came from the stack overflow of unbounded recursion.
+TEST_F(Nesting, HugeNestingEndsWithStatus1) {
+    for (const std::string& open : {std::string("("), std::string("["), std::string("|"), std::string("(1+"),
+                                    std::string("-("), std::string("2*(")}) {
+        SCOPED_TRACE(open);
+        const double v = fktint::EvalFormula(Repeat(open, 200000) + "X", 1);
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(fktint::CalcError, 1);
+    }
+}
+
+using LongText = fktint_test::InterpreterTest;
+
+// Came from a rewrite that kept only 255 characters behind the bracket.
+TEST_F(LongText, MinusXPowerRewriteKeepsWholeText) {
+    const std::string text = "(-X^2)+" + Repeat("1+", 300) + "1";
+    EXPECT_EQ(fktint::EvalFormula(text, 3), 292);
+    EXPECT_EQ(fktint::CalcError, 0);
+    const std::string many = Repeat("(-X^2)+", 400) + "0";
+    EXPECT_EQ(fktint::EvalFormula(many, 2), -1600);
+}
+
+TEST_F(LongText, LongSumAndLongNumber) {
+    EXPECT_EQ(fktint::EvalFormula(Repeat("1+", 500000) + "1", 0), 500001);
+    EXPECT_EQ(fktint::EvalFormula("0-" + Repeat("9", 400), 0), -1e10);  // too large for a double
+    EXPECT_EQ(fktint::CalcError, 2);
+    EXPECT_EQ(fktint::EvalFormula("0." + Repeat("0", 400) + "1", 0), 0);  // too small: 0
+    EXPECT_EQ(fktint::CalcError, 0);
+}
+
+// Arbitrary bytes: every text gets a finite value and a known status.
+TEST_F(LongText, RandomBytes) {
+    std::mt19937_64 rng(4711);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 20; ++round) {
+        std::string text(round == 0 ? 1000000 : 20000, ' ');
+        for (char& c : text) c = static_cast<char>(byte(rng));
+        const double v = fktint::EvalFormula(text, 1.5);
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_LE(v, 1e10);
+        EXPECT_LE(fktint::CalcError, 4);
+    }
+}
+
+// Random texts over the formula alphabet read much further than random
+// bytes do.
+TEST_F(LongText, RandomFormulaCharacters) {
+    const std::string alphabet = "0123456789.,()[]|+-*/%^\\~#&<>;XPQRKIH \xB7\xC9SINCOWL";
+    std::mt19937_64 rng(815);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 200; ++round) {
+        std::string text(round < 2 ? 200000 : 300, ' ');
+        for (char& c : text) c = alphabet[pick(rng)];
+        const double v = fktint::EvalFormula(text, -2.25);
+        EXPECT_TRUE(std::isfinite(v)) << text;
+        EXPECT_LE(v, 1e10);
+        EXPECT_LE(fktint::CalcError, 4);
+    }
+}
+
+const std::string Big = std::string(300, '9');    // about 1e300
+const std::string Tiny = "0." + std::string(320, '0') + "1";  // a subnormal
+
+class FloatingPointFaults : public fktint_test::InterpreterParamTest<EvalCase> {};
+TEST_P(FloatingPointFaults, ValueAndStatus) { fktint_test::ExpectCase(GetParam()); }
+
+// An infinite step result gives 1e10 with its sign, an undefined one 0,
+// both with status 2.
+INSTANTIATE_TEST_SUITE_P(
+    Table, FloatingPointFaults,
+    testing::Values(
+        EvalCase{"SumOverflows", "1" + std::string(308, '0') + "+1" + std::string(308, '0'), 0, 1e10, 2},
+        EvalCase{"DifferenceOverflows", "0-1" + std::string(308, '0') + "-1" + std::string(308, '0'), 0, -1e10, 2},
+        EvalCase{"QuotientOverflows", Big + "/" + Tiny, 0, 1e10, 2},
+        EvalCase{"NegativeQuotientOverflows", "0-" + Big + "/" + Tiny, 0, -1e10, 2},
+        EvalCase{"MeanOverflows", "1" + std::string(308, '0') + "&1" + std::string(308, '0'), 0, 1e10, 2},
+        EvalCase{"GeometricMeanOverflows", Big + "#" + Big, 0, 1e10, 2},
+        EvalCase{"SquareOverflows", Big + "^2", 0, 1e10, 2},
+        EvalCase{"RemainderByRoundedZero", "7%0.4", 0, 1e10, 2},
+        EvalCase{"RemainderBeyond64Bits", "100000000000000000000%7", 0, 2, 0},
+        EvalCase{"RemainderBeyond64BitsNegative", "(0-100000000000000000000)%7", 0, -2, 0},
+        EvalCase{"RootOfTinyDegree", "2\\" + Tiny, 0, 0, 2},
+        EvalCase{"NumberTooLarge", std::string(400, '9'), 0, 1e10, 2},
+        EvalCase{"ProductOverflowsNegative", "(0-" + Big + ")~" + Tiny, 0, -1e10, 2}),
+    fktint_test::CaseName);
+
+}  // namespace

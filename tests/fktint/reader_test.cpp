@@ -1,0 +1,212 @@
+// The expression reader: operators and precedence, reading quirks, status
+// codes, normalisation and the parameter P.
+#include <string>
+
+#include "eval_case.h"
+
+namespace {
+
+using fktint_test::EvalCase;
+using fktint_test::Exact;
+using fktint_test::NoCheck;
+
+constexpr double E10 = 1e10;
+constexpr double K0 = 2.506628274631;
+
+class Operators : public fktint_test::InterpreterParamTest<EvalCase> {};
+TEST_P(Operators, ValueAndStatus) { fktint_test::ExpectCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Operators,
+    testing::Values(
+        // Precedence: three levels, every one left-associative.
+        EvalCase{"PlusTimes", "2+3*4", 0, 14, 0},
+        EvalCase{"TimesPlus", "2*3+4", 0, 10, 0},
+        EvalCase{"PowerLeftAssociative", "2^3^2", 0, 64, 0},
+        EvalCase{"MinusLeftAssociative", "2-3-4", 0, -5, 0},
+        EvalCase{"DivideLeftAssociative", "8/2/2", 0, 2, 0},
+        EvalCase{"PowerBeforeTimesInBracket", "2*(3+4^2)", 0, 38, 0},
+        EvalCase{"BracketInsideHighLevel", "2^(3*4+1)", 0, 8192, 0},
+        EvalCase{"MiddleDotMultiplies", "3\xB7" "4", 0, 12, 0},
+        EvalCase{"MiddleDotLevelTwo", "2+3\xB7" "4", 0, 14, 0},
+        // The level-1 operators besides + and -.
+        EvalCase{"Smaller", "5<2", 0, 2, 0},
+        EvalCase{"Larger", "1>2", 0, 2, 0},
+        EvalCase{"Mean", "7&9", 0, 8, 0},
+        EvalCase{"GeometricMean", "4#9", 0, 6, 0},
+        EvalCase{"GeometricMeanOfNegatives", "(0-4)#(0-9)", 0, 6, 0},
+        EvalCase{"GeometricMeanNegativeProduct", "4#(0-9)", 0, 0, 2},
+        // Remainder of the rounded operands (halves to even).
+        EvalCase{"Remainder", "7%3", 0, 1, 0},
+        EvalCase{"RemainderRoundsHalfToEven", "7.5%2", 0, 0, 0},
+        EvalCase{"RemainderRoundsDown", "6.5%4", 0, 2, 0},
+        EvalCase{"RemainderLeadingMinus", "-7%3", 0, -1, 0},
+        EvalCase{"RemainderSignOfLeft", "(0-7)%3", 0, -1, 0},
+        EvalCase{"RemainderNoNegativeZero", "(0-6)%3", 0, 0, 0},
+        EvalCase{"RemainderByZero", "7%0", 0, E10, 2},
+        // Division and multiplication failures.
+        EvalCase{"DivideByZero", "1/0", 0, E10, 2},
+        EvalCase{"TimesLargeOperand", "10000000000*0.5", 0, E10, 2},
+        EvalCase{"TimesJustBelowBound", "9999999999*0.5", 0, 4999999999.5, 0},
+        EvalCase{"ClampAbove", "X*1000000", 20000, E10, 4},
+        EvalCase{"NoClampBelow", "X*1000000", -20000, -2e10, 0},
+        // Unary minus binds to its operand alone, before any operator.
+        EvalCase{"MinusExponent", "2^-X", 3, 0.125, 0},
+        EvalCase{"MinusBeforePower", "2*-X^2", 3, 18, 0},
+        EvalCase{"MinusQBeforePower", "2*(-Q^2)", 0, 18, 0, Exact, 0, 3},
+        EvalCase{"LeadingMinusPower", "-X^2", 3, -9, 0},
+        EvalCase{"BracketMinusXPower", "2*(-X^2)", 3, -18, 0},
+        EvalCase{"DoubledMinus", "X*--X", 2, -2, 1},
+        EvalCase{"DoubledMinusZeroSign", "X*--X", 0, -0.0, 1},
+        EvalCase{"PlusAfterOperator", "X*+2", 5, 2, 1},
+        // Powers.
+        EvalCase{"PowerLoop", "2^10", 0, 1024, 0},
+        EvalCase{"PowerLoopLimited", "2^40", 0, E10, 4},
+        EvalCase{"OddPowerLimited", "3^21", 0, E10, 4},
+        EvalCase{"NegativeOddPowerEscapes", "(0-3)^21", 0, -10460353203, 0},
+        EvalCase{"NegativePowerEvenStepLimited", "(0-2)^41", 0, E10, 4},
+        EvalCase{"PowerLogTooLarge", "2^24.5", 0, 0, 2},
+        EvalCase{"FractionalPower", "2^20.5", 0, 1482910.4003789306, 0, 1e-6},
+        EvalCase{"ZeroToNegative", "0^(0-1)", 0, 0, 0},
+        EvalCase{"ZeroToZero", "0^0", 0, 1, 0},
+        EvalCase{"NegativeCube", "(0-2)^3", 0, -8, 0},
+        EvalCase{"NegativeBaseNegativeExponent", "(0-2)^(0-3)", 0, -0.125, 0},
+        EvalCase{"NegativeBaseFraction", "(0-2)^0.5", 0, 0, 2},
+        EvalCase{"FourthPower", "(0-3)^4", 0, 81, 0},
+        // Roots.
+        EvalCase{"SquareRoot", "X\\2", 9, 3, 0},
+        EvalCase{"CubeRoot", "8\\3", 0, 2, 0},
+        EvalCase{"RootOfZeroDegree", "X\\0", 9, 0, 2},
+        EvalCase{"RootOfNegative", "(0-8)\\3", 0, 0, 2},
+        EvalCase{"RootHalfIsSquare", "X\\0.5", 3, 9, 0},
+        EvalCase{"RootFifthIsLoop", "X\\0.2", 2, 32, 0},
+        EvalCase{"NegativeRootWholeInverse", "(0-8)\\(0-1)", 0, -0.125, 0},
+        // A power refuses to compute while the status is 2, 3 or 4, but not 1.
+        EvalCase{"PowerAfterDomainFailure", "(0-2)^0.5+2^2", 0, 0, 2},
+        EvalCase{"PowerAfterClampedDivide", "1/0+X^2", 3, E10, 2},
+        EvalCase{"PowerAfterUnreadable", "X*+2^2", 0, 4, 1},
+        EvalCase{"RootAfterLimit", "2^40+4\\2", 0, E10, 2},
+        // The product "~".
+        EvalCase{"Binomial", "5~2", 0, 10, 0},
+        EvalCase{"BinomialFull", "4~4", 0, 1, 0},
+        EvalCase{"ProductByZero", "5~0", 0, E10, 2},
+        EvalCase{"ProductFractional", "4.5~1.5", 0, 21, 0},
+        EvalCase{"ProductNegativeCount", "5~(0-2)", 0, -2.5, 0},
+        EvalCase{"ProductTooLarge", "100~50", 0, E10, 2},
+        EvalCase{"ProductAfterEarlierCode", "X*+5~2", 0, E10, 1}),
+    fktint_test::CaseName);
+
+class Reading : public fktint_test::InterpreterParamTest<EvalCase> {};
+TEST_P(Reading, ValueAndStatus) { fktint_test::ExpectCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reading,
+    testing::Values(
+        // Where an expression ends.
+        EvalCase{"UnmatchedCloseEndsAll", "X)+1", 4, 4, 0},
+        EvalCase{"LastCharacterNotExamined", "2X", 0, 2, 0},
+        EvalCase{"NoOperatorStops", "2X+1", 0, 2, 1},
+        EvalCase{"TrailingOperatorIgnored", "X+1*", 4, 5, 0},
+        EvalCase{"AnyCloserClosesAnyBracket", "(X+1]*2", 4, 10, 0},
+        EvalCase{"MissingCloseAtEnd", "2*(X+1", 4, 10, 0},
+        EvalCase{"EqualsIsNoOperator", "X=1", 4, 4, 1},
+        EvalCase{"BarClosesRoundBracket", "(X|*2", 4, 8, 0},
+        // Letters.
+        EvalCase{"Pi", "PI", 0, 3.141592653589793, 0},
+        EvalCase{"GoldenRatio", "PHI", 0, 1.618033988749895, 0},
+        EvalCase{"PAsLastCharacter", "2*P", 0, 6, 0, Exact, 3},
+        EvalCase{"PAlone", "P", 0, 7, 0, Exact, 7},
+        EvalCase{"PFollowedByH", "PH+1", 0, 7, 1, Exact, 7},
+        EvalCase{"PBeforeOperator", "P+1", 0, 8, 0, Exact, 7},
+        EvalCase{"K2", "K2", 0, 9.869604401089358, 0},
+        EvalCase{"K6", "K6", 0, 1.6487212707, 0},
+        EvalCase{"K7IsZero", "K7", 0, 0, 0},
+        EvalCase{"KConsumesNonDigit", "KX", 5, K0, 0},
+        EvalCase{"KConsumesNonDigitThenOperator", "KX+1", 5, K0 + 1, 0},
+        EvalCase{"KAsLastCharacter", "K", 0, K0, 0},
+        EvalCase{"K0Plus", "K0+1", 0, 3.506628274631, 0},
+        EvalCase{"LetterE", "\xC9", 0, 2.718281828459045, 0},
+        EvalCase{"RIsZero", "R", 0, 0, 0},
+        EvalCase{"Q", "Q*2", 0, -5, 0, Exact, 0, -2.5},
+        // Brackets.
+        EvalCase{"FloorBracket", "[2.7]", 0, 2, 0},
+        EvalCase{"FloorBracketNegative", "[0-2.5]", 0, -3, 0},
+        EvalCase{"FloorBracketNegativeWhole", "[0-2]", 0, -3, 0},
+        EvalCase{"AbsoluteBracket", "|0-3|", 0, 3, 0},
+        EvalCase{"AbsoluteThenOperator", "|X|*2", -3, 6, 0},
+        // Numbers.
+        EvalCase{"LeadingPoint", ".5", 0, 0.5, 0},
+        EvalCase{"TrailingPoint", "5.", 0, 5, 0},
+        EvalCase{"LonePoint", ".+1", 0, 1, 0},
+        EvalCase{"LeadingZeros", "0-00012.500", 0, -12.5, 0},
+        EvalCase{"NoExponentPart", "1E5", 0, 1, 1},
+        EvalCase{"TwoPointsReadToSecond", "1.2.3", 0, 1.2, 0},
+        EvalCase{"LongDigitRunRoundsCorrectly", "0-123456789012345678901234567890", 0,
+                 -1.2345678901234568e29, 0},
+        EvalCase{"LongFraction", "0.1000000000000000055511151231257827021181583404541015625", 0, 0.1, 0},
+        // Characters that start nothing.
+        EvalCase{"YNotReplaced", "Y", 0, 0, 1},
+        EvalCase{"SmallLetter", "x", 0, 0, 1},
+        EvalCase{"LetterU", "U(2)", 0, 0, 1},
+        EvalCase{"Empty", "", 0, 0, 1},
+        EvalCase{"BlanksOnly", "   ", 0, 0, 1},
+        EvalCase{"NulByte", std::string("1+\0", 3) + "2", 0, 1, 1},
+        EvalCase{"HighByte", "\xFF", 0, 0, 1},
+        // Status codes: the last one written counts.
+        EvalCase{"ClampOverwritesDomainCode", "1/0+2", 0, E10, 4},
+        EvalCase{"LaterErrorOverwrites", "4#(0-1)+Z", 0, 0, 1}),
+    fktint_test::CaseName);
+
+class Normalisation : public fktint_test::InterpreterParamTest<EvalCase> {};
+TEST_P(Normalisation, ValueAndStatus) { fktint_test::ExpectCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Normalisation,
+    testing::Values(
+        EvalCase{"DecimalComma", "1,5*2", 0, 3, 0},
+        EvalCase{"LeadingPlus", "+X", 6, 6, 0},
+        EvalCase{"LeadingMinus", "-X", 6, -6, 0},
+        EvalCase{"BlanksRemoved", " 2 + 3 * 4 ", 0, 14, 0},
+        EvalCase{"BlankBeforeLeadingMinus", " -X^2", 3, -9, 0},
+        EvalCase{"MinusXPowerInBracket", "1+(-X^2)", 3, -8, 0},
+        EvalCase{"MinusXPowerTwice", "(-X^2)+(-X^3)", 2, -12, 0},
+        EvalCase{"MinusQPowerNotRewritten", "1+(-Q^2)", 0, 10, 0, Exact, 0, 3},
+        EvalCase{"MinusXTimesNotRewritten", "(-X*2)", 3, -6, 0}),
+    fktint_test::CaseName);
+
+class Semicolon : public fktint_test::InterpreterParamTest<EvalCase> {};
+TEST_P(Semicolon, ValueStatusAndP) { fktint_test::ExpectCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Semicolon,
+    testing::Values(
+        EvalCase{"StoresAndLaterPReads", "X;3+P", 1, 4, 0, Exact, 0, 0, 3},
+        EvalCase{"TakesOnlyNextOperand", "X;1+1", 1, 2, 0, Exact, 0, 0, 1},
+        EvalCase{"EarlierPReadsOldValue", "P;5+P", 0, 7, 0, Exact, 2, 0, 5},
+        EvalCase{"LastStoreStays", "X;1;2", 4, 4, 0, Exact, 0, 0, 2},
+        EvalCase{"NoStoreKeepsP", "X+1", 4, 5, 0, Exact, 9, 0, 9},
+        EvalCase{"StoreInsideBracket", "(X;3)*P", 2, 6, 0, Exact, 0, 0, 3}),
+    fktint_test::CaseName);
+
+using Entry = fktint_test::InterpreterTest;
+
+TEST_F(Entry, CallerTextUnchanged) {
+    const std::string text = "1,5* 2";
+    EXPECT_EQ(fktint::EvalFormula(text, 0), 3);
+    EXPECT_EQ(text, "1,5* 2");
+}
+
+TEST_F(Entry, StatusResetForEveryNonEmptyText) {
+    fktint::EvalFormula("Z", 0);
+    ASSERT_EQ(fktint::CalcError, 1);
+    EXPECT_EQ(fktint::EvalFormula("1+1", 0), 2);
+    EXPECT_EQ(fktint::CalcError, 0);
+}
+
+TEST_F(Entry, ParametersKeptBetweenEvaluations) {
+    fktint::ParamQ = 1.5;
+    fktint::EvalFormula("X;4", 0);
+    EXPECT_EQ(fktint::EvalFormula("P+Q", 0), 5.5);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The spin edit's rules: value kept as text, reading without bounds, setting
+// with bounds, typed-key filter, stepping and the bounds on leaving.
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "TSpinEdit.h"
+
+namespace {
+
+struct Spec {
+    TSpinValueType type;
+    double min;
+    double max;
+    int decimals;
+    double increment;
+};
+
+constexpr Spec kAngle{TSpinValueType::vtInteger, 0, 360, 0, 1};
+constexpr Spec kSize{TSpinValueType::vtFloat, 0, 2, 2, 0.02};
+constexpr Spec kQ{TSpinValueType::vtFloat, -10, 10, 2, 0.01};
+constexpr Spec kGradation{TSpinValueType::vtFloat, 0, 9.9, 1, 0.1};
+constexpr Spec kOddMin{TSpinValueType::vtInteger, 1.7, 20, 0, 1};
+constexpr Spec kUnbounded{TSpinValueType::vtFloat, 0, 0, 2, 1};
+
+std::unique_ptr<TSpinEdit> Make(const Spec& s, const QString& text = {}) {
+    auto e = std::make_unique<TSpinEdit>(s.type);
+    e->SetMinValue(s.min);
+    e->SetMaxValue(s.max);
+    e->SetDecimals(s.decimals);
+    e->SetIncrement(s.increment);
+    e->SetText(text);
+    return e;
+}
+
+struct ReadCase {
+    const char* name;
+    Spec spec;
+    const char* text;
+    double value;
+};
+
+TEST(SpinEditRead, TextToValueWithoutBounds) {
+    const ReadCase cases[] = {
+        {"plain integer", kAngle, "115", 115},
+        {"integer above the maximum is read as typed", kAngle, "400", 400},
+        {"integer below the minimum is read as typed", kAngle, "-5", -5},
+        {"integer with plus sign", kAngle, "+7", 7},
+        {"integer with surrounding blanks", kAngle, " 12 ", 12},
+        {"letters read as minimum", kAngle, "abc", 0},
+        {"empty reads as minimum", kAngle, "", 0},
+        {"lone sign reads as minimum", kAngle, "-", 0},
+        {"decimal in an integer edit is no integer", kAngle, "1.5", 0},
+        {"integer minimum's whole part", kOddMin, "x", 1},
+        {"integer beyond 32 bits is no integer", kOddMin, "99999999999", 1},
+        {"float with point", kQ, "1.25", 1.25},
+        {"float with exponent", kQ, "1.5e1", 15},
+        {"float with signed exponent", kQ, "25E-1", 2.5},
+        {"float leading point", kQ, ".5", 0.5},
+        {"float trailing point", kQ, "-3.", -3},
+        {"float empty reads as minimum", kQ, "", -10},
+        {"float comma is not the separator here", kQ, "1,5", -10},
+        {"float two signs", kQ, "--1", -10},
+        {"float sign in the middle", kQ, "1+2", -10},
+        {"float infinity text is no number", kQ, "inf", -10},
+        {"float above the maximum is read as typed", kSize, "3", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = Make(c.spec, QString::fromLatin1(c.text));
+        EXPECT_DOUBLE_EQ(e->Value(), c.value);
+    }
+}
+
+struct SetCase {
+    const char* name;
+    Spec spec;
+    double value;
+    const char* text;
+};
+
+TEST(SpinEditSet, ValueIsBoundedThenWritten) {
+    const SetCase cases[] = {
+        {"integer rounds", kAngle, 115.6, "116"},
+        {"integer half to even down", kAngle, 116.5, "116"},
+        {"integer half to even up", kAngle, 115.5, "116"},
+        {"integer above maximum", kAngle, 400, "360"},
+        {"integer below minimum", kAngle, -3, "0"},
+        {"float two decimals", kSize, 653.0 / 540.0 * 1.1, "1.33"},
+        {"float above maximum", kSize, 5, "2.00"},
+        {"float one decimal", kGradation, 8, "8.0"},
+        {"float negative", kQ, -9.9, "-9.90"},
+        {"float below minimum", kQ, -10.1, "-10.00"},
+        {"tiny negative is zero without sign", kQ, -0.001, "0.00"},
+        {"equal bounds do not clamp", kUnbounded, 5, "5.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = Make(c.spec);
+        e->SetValue(c.value);
+        EXPECT_EQ(e->text().toStdString(), c.text);
+    }
+}
+
+TEST(SpinEditSet, ChangedOnlyWhenTheTextChanges) {
+    auto e = Make(kQ, "1.00");
+    QSignalSpy spy(e.get(), &TSpinEdit::Changed);
+    e->SetValue(1.0);
+    EXPECT_EQ(spy.count(), 0);
+    e->SetValue(1.001);  // shows the same text
+    EXPECT_EQ(spy.count(), 0);
+    e->SetValue(0.0);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(e->text(), QString("0.00"));
+}
+
+TEST(SpinEditStep, ArrowKeysAndStepsAddTheIncrementWithinBounds) {
+    auto e = Make(kSize, "1.10");
+    QSignalSpy spy(e.get(), &TSpinEdit::Changed);
+    QTest::keyClick(e.get(), Qt::Key_Up);
+    EXPECT_EQ(e->text(), QString("1.12"));
+    QTest::keyClick(e.get(), Qt::Key_Down);
+    QTest::keyClick(e.get(), Qt::Key_Down);
+    EXPECT_EQ(e->text(), QString("1.08"));
+    EXPECT_EQ(spy.count(), 3);
+    e->SetText("1.99");
+    e->stepBy(1);
+    EXPECT_EQ(e->text(), QString("2.00"));
+    e->stepBy(1);  // stays at the maximum, no change raised
+    EXPECT_EQ(e->text(), QString("2.00"));
+    QTest::keyClick(e.get(), Qt::Key_PageUp);  // only the arrow keys step
+    EXPECT_EQ(e->text(), QString("2.00"));
+}
+
+TEST(SpinEditStep, StepFromATypedOutOfRangeValueClamps) {
+    auto e = Make(kAngle, "500");
+    e->stepBy(-1);
+    EXPECT_EQ(e->text(), QString("360"));
+}
+
+struct TypeCase {
+    const char* name;
+    Spec spec;
+    const char* keys;
+    const char* text;
+};
+
+TEST(SpinEditTyping, OnlyNumberCharactersGetIn) {
+    const TypeCase cases[] = {
+        {"integer drops letters and point", kAngle, "1a2.3", "123"},
+        {"integer keeps signs", kAngle, "-+4", "-+4"},
+        {"float keeps point and exponent", kQ, "1.5e2", "1.5e2"},
+        {"float drops comma and blank", kQ, "1, 5", "15"},
+        {"float drops other letters", kQ, "2x", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = Make(c.spec);
+        QSignalSpy spy(e.get(), &TSpinEdit::Changed);
+        QTest::keyClicks(e.get(), QString::fromLatin1(c.keys));
+        EXPECT_EQ(e->text().toStdString(), c.text);
+        EXPECT_EQ(spy.count(), e->text().size());  // one change per accepted key
+    }
+}
+
+TEST(SpinEditTyping, BoundsApplyWhenTheFocusLeaves) {
+    auto e = Make(kSize, "");
+    QTest::keyClicks(e.get(), "3");
+    EXPECT_DOUBLE_EQ(e->Value(), 3.0);  // read as typed while editing
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e.get(), &out);
+    EXPECT_EQ(e->text(), QString("2.00"));
+}
+
+TEST(SpinEditTyping, LeavingWithANonNumberOrAValueInsideKeepsTheText) {
+    for (const char* text : {"abc", "1.5"}) {
+        SCOPED_TRACE(text);
+        auto e = Make(kSize, text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e.get(), &out);
+        EXPECT_EQ(e->text(), QString(text));
+    }
+}
+
+TEST(SpinEditLocked, TextCannotBeTypedCutOrPastedButSteps) {
+    QGuiApplication::clipboard()->setText("7");
+    auto open = Make(Spec{TSpinValueType::vtInteger, 1, 20, 0, 1}, "10");
+    open->findChild<QLineEdit*>()->selectAll();
+    QTest::keySequence(open.get(), QKeySequence::Paste);
+    ASSERT_EQ(open->text(), QString("7"));  // an ordinary edit takes the paste
+
+    auto e = Make(Spec{TSpinValueType::vtInteger, 1, 20, 0, 1}, "10");
+    e->SetEditorEnabled(false);
+    QTest::keyClicks(e.get(), "5");
+    QTest::keyClick(e.get(), Qt::Key_Backspace);
+    e->findChild<QLineEdit*>()->selectAll();
+    QTest::keySequence(e.get(), QKeySequence::Cut);
+    QTest::keySequence(e.get(), QKeySequence::Paste);
+    EXPECT_EQ(e->text(), QString("10"));
+    QTest::keyClick(e.get(), Qt::Key_Up);
+    EXPECT_EQ(e->text(), QString("11"));
+    e->stepBy(-1);
+    EXPECT_EQ(e->text(), QString("10"));
+}
+
+}  // namespace
