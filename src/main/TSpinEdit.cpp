@@ -24,6 +24,8 @@ bool IsDigit(QChar c) { return c >= QChar('0') && c <= QChar('9'); }
 TSpinEdit::TSpinEdit(TSpinValueType type, QWidget* parent) : QAbstractSpinBox(parent), type_(type) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setKeyboardTracking(true);
+    // The wheel is not for the field: it neither steps it nor gives it the focus.
+    setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Changed);
 }
 

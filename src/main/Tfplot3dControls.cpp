@@ -171,6 +171,8 @@ void Tfplot3d::CreateControls() {
     CreateSidePanel();
     SetTabOrder();
 
+    // A Qt timer never queues ticks: a step slower than 15 ms slows the
+    // animation down instead of piling up steps.
     Timer1.setInterval(15);
     Timer1.setSingleShot(false);
 

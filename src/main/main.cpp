@@ -1,6 +1,8 @@
 // fplot3d: start-up. Creating the window runs its creation handler; the first
 // show draws the first picture.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "Tfplot3d.h"
 #include "cmdline.h"
@@ -13,6 +15,11 @@ int main(int argc, char** argv) {
     // The task bar's title; the window caption stays the window's own.
     QApplication::setApplicationName(QStringLiteral("Flächenfunktion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.fplot3d.Flaechenfunktion"));
+    // The window speaks German, so Qt's own dialogs (the colour dialog) do too
+    // where Qt's German translation is installed.
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtGerman);
     Tfplot3d fplot3d;
     fplot3d.show();
     return QApplication::exec();

@@ -77,6 +77,15 @@ TEST_F(SamplingTest, SamplesStepFromTheBaseAndNeverHitIt) {
     EXPECT_NE(grid.Cell(1, 1), -4.0);
 }
 
+TEST_F(SamplingTest, LongFormulasKeepTheirYToo) {
+    // Past 255 characters every Y must still become the cell's Y.
+    std::string formula = "Y";
+    while (formula.size() < 400) formula += "+0*Y";
+    sampling::SampleSurface(formula, TChartRanges{-1, 1, 2, -2, -10, 10}, grid);
+    EXPECT_EQ(grid.Cell(4, 9), Expected(-2, 2, 9));
+    EXPECT_EQ(grid.Cell(30, 1), Expected(-2, 2, 1));
+}
+
 TEST_F(SamplingTest, XLimitsCrossedStillClimbFromTheLowEnd) {
     sampling::SampleSurface("X", TChartRanges{2, -2, 1, -1, -10, 10}, grid);
     EXPECT_EQ(grid.Cell(1, 1), Expected(2, -2, 1));

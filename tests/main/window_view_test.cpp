@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <numeric>
+#include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
 #include "sampling.h"
@@ -20,6 +21,7 @@ void Wheel(QWidget* target, int delta) {
     const QPointF pos(target->width() / 2.0, target->height() / 2.0);
     QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);  // as from the window system, focus rules included
     QApplication::sendEvent(target, &e);
 }
 
@@ -76,6 +78,7 @@ TEST_F(WindowTest, WheelStepsRescaleFromAnyControlAndPaintOnceEach) {
         {"down then up over a check box", window->CB3, {-120, 120}, Limits("-4", "4"), 2},
         {"a half step does nothing yet", window->D1, {60}, Limits("-4", "4"), 0},
     };
+    FocusOn(window->E1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window->M6->trigger();
@@ -85,6 +88,7 @@ TEST_F(WindowTest, WheelStepsRescaleFromAnyControlAndPaintOnceEach) {
         EXPECT_EQ(Fields(*window), c.fields);
         EXPECT_EQ(window->Rx1->text(), angle);  // the wheel never steps a field
         EXPECT_EQ(Chart().PaintCount() - paints, c.paints);
+        EXPECT_EQ(Focused(), window->E1);  // the wheel does not take the focus
     }
 }
 
