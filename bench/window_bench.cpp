@@ -38,8 +38,9 @@ void BM_TickQSweep(benchmark::State& state) {
     }
     // Only the ticks that turn at a limit leave the field (and the picture)
     // as it was.
-    if (chart.PaintCount() - before < static_cast<int>(state.iterations()) * 9 / 10)
-        state.SkipWithError("the ticks did not redraw");
+    const int paints = chart.PaintCount() - before;
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+    if (paints < static_cast<int>(state.iterations()) * 9 / 10) state.SkipWithError("the ticks did not redraw");
 }
 BENCHMARK(BM_TickQSweep)->Name("Tick/q-sweep")->Unit(benchmark::kMicrosecond);
 
@@ -49,14 +50,14 @@ void SendMove(QWidget& target, QPoint at, Qt::MouseButtons buttons) {
     QApplication::sendEvent(&target, &move);
 }
 
-// Moves between two points 40 pixels apart with the left button held, so
-// every move turns the view and repaints.
+// Moves to and fro between two points with the left button held; neither
+// gives whole angles, so every move also changes both angle fields.
 void BM_DragMove(benchmark::State& state) {
     const auto window = ShownWindow();
     TPlot3D& chart = *window->P3D1;
     const QPoint origin(400, 300);
     SendMove(chart, origin, Qt::NoButton);
-    const QPoint targets[2] = {QPoint(440, 320), QPoint(400, 300)};
+    const QPoint targets[2] = {QPoint(441, 321), QPoint(433, 312)};
     const int before = chart.PaintCount();
     int k = 0;
     for (auto _ : state) {
@@ -64,11 +65,12 @@ void BM_DragMove(benchmark::State& state) {
         k ^= 1;
         QCoreApplication::processEvents();
     }
-    if (chart.PaintCount() - before < static_cast<int>(state.iterations()))
-        state.SkipWithError("the moves did not repaint");
-    // 40 pixels to the right turn the view by 17.5 degrees.
+    const int paints = chart.PaintCount() - before;
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+    if (paints < static_cast<int>(state.iterations())) state.SkipWithError("the moves did not repaint");
+    // 41 pixels to the right turn the view by 17.9 degrees.
     SendMove(chart, targets[0], Qt::LeftButton);
-    if (window->Rx2->text() != QStringLiteral("98")) state.SkipWithError("the angle field did not follow");
+    if (window->Rx2->text() != QStringLiteral("97")) state.SkipWithError("the angle field did not follow");
 }
 BENCHMARK(BM_DragMove)->Name("Drag/move")->Unit(benchmark::kMicrosecond);
 

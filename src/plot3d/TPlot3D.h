@@ -312,6 +312,8 @@ private:
     DragState dragOrigin_;
 
     bool suppressPaint_ = false;
+    // Set while OnMouseAction runs: the drag paints once, after it.
+    bool holdPaint_ = false;
     int paintCount_ = 0;
     QImage offscreen_;
     // What the off-screen canvas keeps from one paint to the next.
