@@ -42,12 +42,28 @@ TEST_F(Nesting, OneMoreBracketIsUnreadable) {
 // Came from the stack overflow of unbounded recursion.
 TEST_F(Nesting, HugeNestingEndsWithStatus1) {
     for (const std::string& open : {std::string("("), std::string("["), std::string("|"), std::string("(1+"),
-                                    std::string("-("), std::string("2*(")}) {
+                                    std::string("-("), std::string("2*("), std::string("SIN("),
+                                    std::string("S(")}) {
         SCOPED_TRACE(open);
         const double v = fktint::EvalFormula(Repeat(open, 200000) + "X", 1);
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_EQ(fktint::CalcError, 1);
     }
+}
+
+// A stored text that calls itself ends at the same bound.
+TEST_F(Nesting, SelfCallingUserFunctionEnds) {
+    fktint::UserFunctionText[0] = "F1(X)+1";
+    const double v = fktint::EvalFormula("F1(X)", 0);
+    EXPECT_EQ(v, Max - 1);  // one +1 per nested evaluation that could still call
+    EXPECT_EQ(fktint::CalcError, 1);
+}
+
+TEST_F(Nesting, UserFunctionEvaluatesStoredText) {
+    fktint::UserFunctionText[2] = "X*X+P";
+    fktint::ParamP = 1;
+    EXPECT_EQ(fktint::EvalFormula("F3(X+1)*2", 2), 20);
+    EXPECT_EQ(fktint::CalcError, 0);
 }
 
 using LongText = fktint_test::InterpreterTest;

@@ -1,0 +1,95 @@
+// The compiled form against EvalFormula: the same values (bit for bit), the
+// same status after each evaluation, the same stores into P and the same
+// random draws.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "compiled.h"
+#include "differential.h"
+#include "eval_case.h"
+#include "formula_generator.h"
+
+namespace {
+
+using fktint_test::Inputs;
+using fktint_test::Outcome;
+
+std::string Describe(const Outcome& o) {
+    return std::to_string(o.value) + " status " + std::to_string(o.status) + " P " + std::to_string(o.pAfter) +
+           " draw " + std::to_string(o.nextDraw);
+}
+
+void ExpectSameRoads(const std::string& text, const std::vector<Inputs>& inputs) {
+    const fktint::CompiledFormula f = fktint::Compile(text);
+    for (const Inputs& in : inputs) {
+        const Outcome direct = fktint_test::Direct(text, in);
+        const Outcome compiled = fktint_test::Compiled(f, in);
+        ASSERT_TRUE(direct == compiled) << "\"" << text << "\" at X " << in.x << " P " << in.p << " Q " << in.q
+                                        << ": direct " << Describe(direct) << ", compiled " << Describe(compiled);
+    }
+}
+
+using CompiledFormula = fktint_test::InterpreterTest;
+
+// Formulas whose reading writes status codes between computations, stores
+// into P and reads it back, draws at random, or ends early.
+TEST_F(CompiledFormula, TrickyFormulas) {
+    const std::vector<std::string> texts = {
+        "", "   ", "2+3*4", "2^3^2", "X*--X", "X*+2", "2X+1", "X)+1", "X+1*", "(X+1]*2", "X=1",
+        "P;5+P", "X;3+P", "LOG(X;1+1)", "LOG(8;2)", "BETA(X;3)", "INT(X)+X^2", "X^2+INT(X)",
+        "LN(0)+INT(2.5)", "SGN(LN(0))", "BESSJ0(LN(0))", "X*+5~2", "1/0+X^2", "2^40+4\\2", "1.2.3",
+        std::string(400, '9'), "0-" + std::string(400, '9') + "+X", "MCARLO(0)+MCARLO(6)*MCARLO(0.5)",
+        "F1(X)+F2(X)+F3(X)+F4(X)+F5(X)", "PH+1", "KX+1", "\xC9*X", "3\xB7X", "[X]+|X|", "-X^2", "(-X^2)",
+        "E*SIN(X)", "X*SIN", "IN(1)+2", "S(X)", "SN(X)+CN(X)+DN(X)", "TIME(X*1000)", "Y+P", "X;Q;P",
+        std::string(300, '(') + "X+1", std::string(300, '[') + "SIN(" + std::string(300, '|') + "X",
+        "X~X", "5~100000000000000000000", "X^2147483646", "0.5^2000000000", "(0-X)^21",
+    };
+    const std::vector<Inputs> inputs = {{0, 0, 0}, {1.5, 2, 0.5}, {-3, -1, 2}, {1, 1, 1}, {20000, 3, -0.5}};
+    for (const bool userFunctions : {false, true}) {
+        fktint_test::SetUserFunctions(userFunctions);
+        for (const std::string& t : texts) ExpectSameRoads(t, inputs);
+    }
+}
+
+// A smaller version of the large run under bench/ (differential_check).
+TEST_F(CompiledFormula, RandomCorpus) {
+    fktint_test::FormulaGenerator gen(20240615);
+    for (int i = 0; i < 20000; ++i) {
+        fktint_test::SetUserFunctions(i % 5 == 0);
+        const std::string text = gen.Next();
+        std::vector<Inputs> inputs;
+        for (int k = 0; k < 3; ++k) inputs.push_back({gen.Value(), gen.Value(), gen.Value()});
+        ExpectSameRoads(text, inputs);
+    }
+}
+
+TEST_F(CompiledFormula, CompilingWritesNoState) {
+    fktint::CalcError = 3;
+    fktint::ParamP = 5;
+    const fktint::CompiledFormula f = fktint::Compile("X;2+MCARLO(0)+Z");
+    EXPECT_EQ(fktint::CalcError, 3);
+    EXPECT_EQ(fktint::ParamP, 5);
+    EXPECT_GT(f.StepCount(), 0u);
+}
+
+TEST_F(CompiledFormula, ReadOnceEvaluateMany) {
+    const fktint::CompiledFormula f = fktint::Compile("SIN(X+(P))*X");
+    const fktint::CompiledFormula g = fktint::Compile("SIN(X+Y)*X");
+    for (double x = -4; x <= 4; x += 0.25) {
+        fktint::ParamP = x / 2;
+        EXPECT_EQ(fktint::Evaluate(f, x), std::sin(x + x / 2) * x);
+        EXPECT_EQ(fktint::CalcError, 0);
+        // An unreplaced Y ends the argument and the formula: SIN(X), status 1.
+        EXPECT_EQ(fktint::Evaluate(g, x), std::sin(x));
+        EXPECT_EQ(fktint::CalcError, 1);
+    }
+}
+
+TEST_F(CompiledFormula, DefaultIsTheEmptyText) {
+    const fktint::CompiledFormula f;
+    EXPECT_EQ(fktint::Evaluate(f, 2), 0);
+    EXPECT_EQ(fktint::CalcError, 1);
+}
+
+}  // namespace
