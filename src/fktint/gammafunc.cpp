@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "LastCall.h"
 #include "fktint.h"
 
 namespace fktint {
@@ -116,12 +117,9 @@ std::int32_t Totient(std::int32_t n) {
     return phi;
 }
 
-}  // namespace
-
-long double GammaFunc(double x) {
-    // Written so that NaN counts as outside the domain.
-    if ((x <= 0.0 && x == std::trunc(x)) || !(x <= GammaMaxArg)) return Fail(4);
-
+// The reduction to 1 <= x <= 2 and the polynomial there; x is inside the
+// domain.
+long double GammaReduced(double x) {
     double f = 1.0;
     while (x > 2.0) {
         x = Stored(x - 1.0L);
@@ -136,8 +134,7 @@ long double GammaFunc(double x) {
     return Stored(f * GammaPolynomial(t));
 }
 
-long double SinIntegral(double x) {
-    if (!(x > 0.0 && x < SiCiLimit)) return Fail(2);
+long double SinSeries(double x) {
     const long double lnX = Ln(x);
     const SeriesStart start{x, Stored(lnX), 1};
     return SumSeries(
@@ -145,8 +142,7 @@ long double SinIntegral(double x) {
         [](int i) { return ((i - 1) / 2) % 2 == 1; });
 }
 
-long double CosIntegral(double x) {
-    if (!(x > 0.0 && x < SiCiLimit)) return Fail(2);
+long double CosSeries(double x) {
     const long double xl = x;
     const long double lnX = Ln(xl);
     const SeriesStart start{Stored((lnX + CiEulerGamma) - xl * xl / 4), Stored(2 * Ln(xl / 2)), 2};
@@ -155,8 +151,7 @@ long double CosIntegral(double x) {
         [](int i) { return (i / 2) % 2 == 1; });
 }
 
-long double ExpIntegral(double x) {
-    if (!(x > 0.0 && x < EiLimit)) return Fail(2);
+long double ExpSeries(double x) {
     const long double xl = x;
     const long double lnX = Ln(xl);
     const SeriesStart start{Stored(((lnX + xl) + EiEulerGamma) + xl * xl / 4),
@@ -167,13 +162,41 @@ long double ExpIntegral(double x) {
         [](int) { return true; });
 }
 
+}  // namespace
+
+long double GammaFunc(double x) {
+    // Written so that NaN counts as outside the domain.
+    if ((x <= 0.0 && x == std::trunc(x)) || !(x <= GammaMaxArg)) return Fail(4);
+    static sonderfunktionen::TLastCall<long double> last;
+    return last.Get(last.KeyOf(x), [x] { return GammaReduced(x); });
+}
+
+long double SinIntegral(double x) {
+    if (!(x > 0.0 && x < SiCiLimit)) return Fail(2);
+    static sonderfunktionen::TLastCall<long double> last;
+    return last.Get(last.KeyOf(x), [x] { return SinSeries(x); });
+}
+
+long double CosIntegral(double x) {
+    if (!(x > 0.0 && x < SiCiLimit)) return Fail(2);
+    static sonderfunktionen::TLastCall<long double> last;
+    return last.Get(last.KeyOf(x), [x] { return CosSeries(x); });
+}
+
+long double ExpIntegral(double x) {
+    if (!(x > 0.0 && x < EiLimit)) return Fail(2);
+    static sonderfunktionen::TLastCall<long double> last;
+    return last.Get(last.KeyOf(x), [x] { return ExpSeries(x); });
+}
+
 long double EulerPhi(double x) {
     // Halves go to the even neighbour under the default rounding mode.
     const double n = std::nearbyint(x);
     if (!(n >= 1.0 && n <= PhiMax)) return Fail(1);
     // Counting the i < n with Gcd(i, n) = 1 gives the same number (and 1 for
     // n = 1); the prime factors give it without ten thousand divisions.
-    return Totient(static_cast<std::int32_t>(n));
+    static sonderfunktionen::TLastCall<std::int32_t> last;
+    return last.Get(last.KeyOf(n), [n] { return Totient(static_cast<std::int32_t>(n)); });
 }
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {

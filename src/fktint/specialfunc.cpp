@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "LastCall.h"
 #include "fktint.h"
 
 namespace fktint {
@@ -115,7 +116,9 @@ long double SpecialFunc(std::uint8_t selector, bool& failed, double x) {
     }
 }
 
-long double LnGamma(double x, bool& failed) {
+namespace {
+
+long double LnGammaComputed(double x, bool& failed) {
     double y = Stored(x - 1.0L);
     double s = Stored(y + static_cast<long double>(LanczosShift));
     // Written so that NaN fails as well.
@@ -133,7 +136,7 @@ long double LnGamma(double x, bool& failed) {
     return Stored(s + std::log(scaled));
 }
 
-long double Digamma(double x, bool& failed) {
+long double DigammaComputed(double x, bool& failed) {
     if (std::isnan(x)) return Fail(failed);
     if (x < 0.0) {
         // Only the fractional part is tested: just below a pole fails, just
@@ -143,7 +146,7 @@ long double Digamma(double x, bool& failed) {
         const long double fraction = magnitude - std::trunc(magnitude);
         if (!(fraction >= PoleTolerance)) return Fail(failed);
         const double mirrored = Stored(1.0L - x);
-        const long double psi = Digamma(mirrored, failed);
+        const long double psi = DigammaComputed(mirrored, failed);
         return Stored(Pi / std::tan(Pi * (1.0L - x)) + psi);
     }
     if (x == 0.0) return Fail(failed);
@@ -165,7 +168,7 @@ long double Digamma(double x, bool& failed) {
     return Stored((std::log(static_cast<long double>(v)) + sum) - 0.5L / v - t);
 }
 
-long double BesselJ0(double x) {
+long double BesselJ0Computed(double x) {
     if (std::fabs(x) < BesselSplit) {
         const double y = Stored(static_cast<long double>(x) * x);
         return Stored(Ascending(J0Num, y) / Ascending(J0Den, y));
@@ -173,13 +176,52 @@ long double BesselJ0(double x) {
     return BesselAsymptotic(x, {J0P, J0Q, J0Phase});
 }
 
-long double BesselJ1(double x) {
+long double BesselJ1Computed(double x) {
     if (std::fabs(x) < BesselSplit) {
         const double y = Stored(static_cast<long double>(x) * x);
         return Stored(x * Ascending(J1Num, y) / Ascending(J1Den, y));
     }
     const long double value = BesselAsymptotic(x, {J1P, J1Q, J1Phase});
     return x < 0.0 ? -value : value;
+}
+
+// A value with the failure it came with.
+struct Outcome {
+    long double value = 0.0L;
+    bool failed = false;
+};
+
+template <long double (*Compute)(double, bool&)>
+long double Remembered(sonderfunktionen::TLastCall<Outcome>& last, double x, bool& failed) {
+    const Outcome& r = last.Get(last.KeyOf(x), [x] {
+        Outcome o;
+        o.value = Compute(x, o.failed);
+        return o;
+    });
+    if (r.failed) failed = true;
+    return r.value;
+}
+
+}  // namespace
+
+long double LnGamma(double x, bool& failed) {
+    static sonderfunktionen::TLastCall<Outcome> last;
+    return Remembered<LnGammaComputed>(last, x, failed);
+}
+
+long double Digamma(double x, bool& failed) {
+    static sonderfunktionen::TLastCall<Outcome> last;
+    return Remembered<DigammaComputed>(last, x, failed);
+}
+
+long double BesselJ0(double x) {
+    static sonderfunktionen::TLastCall<long double> last;
+    return last.Get(last.KeyOf(x), [x] { return BesselJ0Computed(x); });
+}
+
+long double BesselJ1(double x) {
+    static sonderfunktionen::TLastCall<long double> last;
+    return last.Get(last.KeyOf(x), [x] { return BesselJ1Computed(x); });
 }
 
 }  // namespace fktint

@@ -53,7 +53,8 @@ QImage RenderSurface(const TRenderSettings& s) {
     sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
 
     // A first pass leaves the window's label style on the canvas, as the
-    // window's earlier paints do.
-    chart.Render();
+    // window's earlier paints do. Only the scale labels use it: without them
+    // the first pass would change no pixel.
+    if (s.coords) chart.Render();
     return chart.Render();
 }

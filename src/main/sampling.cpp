@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "compiled.h"
 #include "fktint.h"
 
 namespace sampling {
@@ -36,12 +37,15 @@ double Clipped(double v, double zLow, double zHigh) {
 
 void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid) {
     grid.Resize(GridPoints, GridPoints);
-    const std::string text = ReplaceAll(std::string(formula), "Y", "(P)");
+    // Read once, evaluated for every cell with what EvalFormula would give.
+    const fktint::CompiledFormula text = fktint::Compile(ReplaceAll(std::string(formula), "Y", "(P)"));
+    std::array<double, GridPoints> ys{};
+    for (int j = 1; j <= GridPoints; ++j) ys[j - 1] = SamplePosition(r.yHigh, r.yLow, j);
     for (int i = 1; i <= GridPoints; ++i) {
         const double x = SamplePosition(r.xLow, r.xHigh, i);
         for (int j = 1; j <= GridPoints; ++j) {
-            fktint::ParamP = SamplePosition(r.yHigh, r.yLow, j);
-            grid.SetCell(i, j, Clipped(fktint::EvalFormula(text, x), r.zLow, r.zHigh));
+            fktint::ParamP = ys[j - 1];
+            grid.SetCell(i, j, Clipped(fktint::Evaluate(text, x), r.zLow, r.zHigh));
         }
     }
 }

@@ -30,7 +30,14 @@ void TPlot3D::MouseMove(TShiftState shift, int x, int y) {
     viewAngleZ_ = Wrapped((dragOrigin_.x - x) * 360 / static_cast<double>(w) + dragOrigin_.viewAngleZ);
     viewAngleX_ = Wrapped((dragOrigin_.y - y) * 360 / static_cast<double>(h) + dragOrigin_.viewAngleX);
     viewAngleY_ = 0;
-    if (OnMouseAction) OnMouseAction(*this, centX_, centY_, viewAngleX_, viewAngleZ_, magnification_, shift);
+    if (OnMouseAction) {
+        // What the handler writes through the properties would each paint a
+        // picture that the paint below replaces at once, before it is shown.
+        const bool held = holdPaint_;
+        holdPaint_ = true;
+        OnMouseAction(*this, centX_, centY_, viewAngleX_, viewAngleZ_, magnification_, shift);
+        holdPaint_ = held;
+    }
     // The handler may have changed the angles; build from what is stored now.
     RebuildRotationMatrix();
     Paint();

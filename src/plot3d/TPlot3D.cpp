@@ -41,8 +41,7 @@ TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent), canvasCache_(std::make_uniq
     canvasFont_.setPixelSize(11);
     RebuildRotationMatrix();
     RebuildZScale();
-    offscreen_ = QImage(std::max(width() - 2, 1), std::max(height() - 2, 1), QImage::Format_RGB32);
-    offscreen_.fill(Qt::white);
+    blankSize_ = QSize(std::max(width() - 2, 1), std::max(height() - 2, 1));
     suppressPaint_ = false;
 }
 
@@ -225,7 +224,7 @@ void TPlot3D::SetSuppressPaint(bool b) {
 }
 
 void TPlot3D::Paint() {
-    if (suppressPaint_ || !isVisible()) return;
+    if (suppressPaint_ || holdPaint_ || !isVisible()) return;
     Compose();
     ++paintCount_;
     // The picture is complete now; its copy to the screen is coalesced by Qt.
@@ -237,10 +236,21 @@ QImage TPlot3D::Render() {
     return offscreen_;
 }
 
+const QImage& TPlot3D::OffscreenImage() const {
+    if (offscreen_.isNull()) MakeBlankPicture();
+    return offscreen_;
+}
+
+void TPlot3D::MakeBlankPicture() const {
+    offscreen_ = QImage(blankSize_, QImage::Format_RGB32);
+    offscreen_.fill(Qt::white);
+}
+
 void TPlot3D::paintEvent(QPaintEvent* /*event*/) {
     // A picture of another size is stale (the widget was resized while
     // painting was off or before it was shown): compose it afresh.
     if (offscreen_.size() != size() && !suppressPaint_) Compose();
+    if (offscreen_.isNull()) MakeBlankPicture();
     QPainter screen(this);
     screen.drawImage(QPoint(0, 0), offscreen_);
 }

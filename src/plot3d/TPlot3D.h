@@ -190,7 +190,7 @@ public:
     // Runs the same drawing pass regardless of SuppressPaint and visibility
     // (for the headless renderer and tests) and returns the picture.
     QImage Render();
-    const QImage& OffscreenImage() const { return offscreen_; }
+    const QImage& OffscreenImage() const;
     // Number of pictures Paint has composed so far.
     int PaintCount() const { return paintCount_; }
     // Optional observer of every primitive drawn; not owned; nullptr for none.
@@ -271,6 +271,8 @@ private:
 
     // The drawing pass and its parts.
     void Compose();
+    // The blank picture a control has before its first paint.
+    void MakeBlankPicture() const;
     void DrawChart(TPlot3DCanvas& canvas);
     void ProjectGrid();
     void DrawCells(TPlot3DCanvas& canvas);
@@ -319,8 +321,13 @@ private:
     DragState dragOrigin_;
 
     bool suppressPaint_ = false;
+    // Set while OnMouseAction runs: the drag paints once, after it.
+    bool holdPaint_ = false;
     int paintCount_ = 0;
-    QImage offscreen_;
+    // Made at the first paint, or blank when first shown or read before it:
+    // a picture that is never seen costs no memory.
+    mutable QImage offscreen_;
+    QSize blankSize_;
     // What the off-screen canvas keeps from one paint to the next.
     QPen canvasPen_;
     QBrush canvasBrush_;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "LastCall.h"
 #include "sonderfunktionen.h"
 
 namespace sonderfunktionen {
@@ -142,9 +143,7 @@ void AiryPositive(double x, double& ai, double& bi) {
     bi = Stored(InvSqrtPi * static_cast<long double>(g) * (1.0L + f) / t);
 }
 
-}  // namespace
-
-void Airy(double x, double& ai, double& bi) {
+void AiryComputed(double x, double& ai, double& bi) {
     if (x > UpperLimit) {
         ai = 0.0;
         bi = BiAboveLimit;
@@ -160,6 +159,24 @@ void Airy(double x, double& ai, double& bi) {
     }
     // Also reached by NaN, which leaves the series after one pass.
     AirySeries(x, false, ai, bi);
+}
+
+struct AiryPair {
+    double ai = 0.0;
+    double bi = 0.0;
+};
+
+}  // namespace
+
+void Airy(double x, double& ai, double& bi) {
+    static TLastCall<AiryPair> last;
+    const AiryPair& r = last.Get(last.KeyOf(x), [x] {
+        AiryPair p;
+        AiryComputed(x, p.ai, p.bi);
+        return p;
+    });
+    ai = r.ai;
+    bi = r.bi;
 }
 
 }  // namespace sonderfunktionen

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "LastCall.h"
 #include "sonderfunktionen.h"
 
 namespace sonderfunktionen {
@@ -13,9 +14,7 @@ double Stored(long double value) { return static_cast<double>(value); }
 constexpr double MeanTolerance = 0.0003;  // relative, on the arithmetic-geometric mean
 constexpr int MaxMeanSteps = 13;
 
-}  // namespace
-
-void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn) {
+void JacobiComputed(double u, double mc, double& sn, double& cn, double& dn) {
     if (mc == 0.0) {  // k = 1: the hyperbolic limit
         cn = Stored(1.0L / std::cosh(static_cast<long double>(u)));
         dn = cn;
@@ -75,6 +74,26 @@ void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn) {
         std::swap(cn, dn);
         sn = Stored(sn / static_cast<long double>(d));
     }
+}
+
+struct JacobiTriple {
+    double sn = 0.0;
+    double cn = 0.0;
+    double dn = 0.0;
+};
+
+}  // namespace
+
+void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn) {
+    static TLastCall<JacobiTriple, 2> last;
+    const JacobiTriple& r = last.Get(last.KeyOf(u, mc), [u, mc] {
+        JacobiTriple t;
+        JacobiComputed(u, mc, t.sn, t.cn, t.dn);
+        return t;
+    });
+    sn = r.sn;
+    cn = r.cn;
+    dn = r.dn;
 }
 
 }  // namespace sonderfunktionen

@@ -73,6 +73,29 @@ TEST_F(WindowTest, ProgramWithoutOptionsDrawsTheWindowsChart) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"shot.png"});
 }
 
+// Without scales the headless road paints once; with them it paints twice,
+// as the window's label style must reach the canvas first.
+TEST_F(WindowTest, HeadlessPictureWithCubeWithoutScalesEqualsTheWindow) {
+    window->CB1->setChecked(true);
+    const QImage shown = Chart().OffscreenImage().copy();
+    TRenderSettings s;
+    s.cube = true;
+    fktint::ResetInterpreterState();
+    EXPECT_TRUE(SamePicture(RenderSurface(s), shown));
+}
+
+// The written file holds the window's pixels, labels and cube included.
+TEST_F(WindowTest, ProgramWithCubeAndScalesWritesTheWindowsChart) {
+    window->CB1->setChecked(true);
+    window->CB4->setChecked(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath("cube.png");
+    const RunResult r = RunRender({"--cube", "on", "--coords", "on", "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(SamePicture(QImage(out), Chart().OffscreenImage()));
+}
+
 TEST(RenderProgram, OptionsShapeThePicture) {
     QTemporaryDir dir;
     const QString out = dir.filePath("small.png");

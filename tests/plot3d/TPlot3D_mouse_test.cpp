@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,57 @@ TEST_F(ChartMouse, AnglesWrittenDuringTheEventAreKept) {
     reference.SetViewAngleX(10);
     reference.SetViewAngleZ(115);
     EXPECT_EQ(chart.RotationMatrix(), reference.RotationMatrix());
+}
+
+// Like the window, the handler writes the rounded angles back through the
+// properties, which paint: within the drag those paints are held, and the one
+// paint that follows shows what setting those angles directly shows, cube,
+// scales and the label style the canvas keeps included.
+TEST_F(ChartMouse, HandlerWritesAreHeldForTheOnePaintOfTheMove) {
+    const auto dress = [](TPlot3D& p) {
+        p.SetBoundBoxStyle(bbFaces);
+        p.SetVisibleXCoords(true);
+        p.SetVisibleYCoords(true);
+        p.SetVisibleZCoords(true);
+        p.OnDataRendered = [](TPlot3D&, QPainter& canvas) {
+            canvas.setBrush(Qt::NoBrush);
+            canvas.setPen(Qt::white);
+            QFont font = canvas.font();
+            font.setFamily(QStringLiteral("Verdana"));
+            canvas.setFont(font);
+        };
+    };
+    dress(chart);
+    int heldPaints = 0;
+    chart.OnMouseAction = [&](TPlot3D& sender, int&, int&, double& rx, double& rz, double&, TShiftState) {
+        const int before = sender.PaintCount();
+        sender.SetViewAngleX(std::round(rx));
+        sender.SetViewAngleZ(std::round(rz));
+        heldPaints += sender.PaintCount() - before;
+    };
+    chart.MouseMove(kNoButton, 400, 300);
+    const int paints = chart.PaintCount();
+    chart.MouseMove(kLeft, 441, 321);
+    chart.MouseMove(kLeft, 433, 312);
+    EXPECT_EQ(heldPaints, 0);
+    EXPECT_EQ(chart.PaintCount(), paints + 2);
+    // 115 - 33 * 360 / 823 = 100.57 and 66 + (300 - 312) * 360 / 653 = 59.38
+    ASSERT_EQ(chart.ViewAngleZ(), 101);
+    ASSERT_EQ(chart.ViewAngleX(), 59);
+    const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    TPlot3D reference;
+    ApplyWindowSettings(reference);
+    SampleLikeWindow(reference, DefaultSurface);
+    dress(reference);
+    reference.SetViewAngleX(59);
+    reference.SetViewAngleZ(101);
+    reference.Render();  // the label style reaches the canvas in an earlier paint
+    EXPECT_EQ(shown, reference.Render().convertToFormat(QImage::Format_RGB32));
+
+    // Without a button the handler's writes paint as ever.
+    chart.SetViewAngleX(60);
+    EXPECT_EQ(chart.PaintCount(), paints + 3);
 }
 
 TEST_F(ChartMouse, RealMouseEventsReachTheDrag) {

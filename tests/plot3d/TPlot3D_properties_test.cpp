@@ -236,6 +236,26 @@ TEST(ChartPainting, HiddenChartDoesNotPaintButRenders) {
     EXPECT_EQ(hidden.PaintCount(), 0);
 }
 
+// The picture a chart has before it first paints: white, the size it was
+// created with less its frame, however it was resized since.
+TEST(ChartPainting, BeforeItsFirstPaintThePictureIsBlank) {
+    TPlot3D fresh;
+    fresh.SetSuppressPaint(true);
+    fresh.resize(300, 200);
+    fresh.show();
+    const QImage shown = fresh.grab().toImage();
+    EXPECT_EQ(PixelAt(shown, 5, 5), clWhite);
+    const QImage& blank = fresh.OffscreenImage();
+    ASSERT_EQ(blank.size(), QSize(648, 498));
+    EXPECT_EQ(blank, [] {
+        QImage white(648, 498, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return white;
+    }());
+    fresh.SetSuppressPaint(false);
+    EXPECT_EQ(fresh.OffscreenImage().size(), QSize(300, 200));
+}
+
 TEST(ChartPainting, RenderIgnoresSuppressPaint) {
     TPlot3D chart;
     chart.resize(60, 40);

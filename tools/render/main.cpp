@@ -6,11 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "ExactPalette.h"
 #include "SurfaceRender.h"
 
 #ifndef FPLOT3D_VERSION
@@ -188,7 +190,11 @@ int Refuse(const std::string& message) {
 std::optional<std::string> WritePng(const QImage& image, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-    if (!image.save(&file, "PNG")) {
+    // A palette when the colours fit (the same pixels, a third of the data);
+    // quality 50 is zlib level 4: a file 6% larger than the default level
+    // gives, written in half the time.
+    constexpr int kPngQuality = 50;
+    if (!WithExactPalette(image).save(&file, "PNG", kPngQuality)) {
         file.cancelWriting();
         file.commit();
         return "cannot write " + path.toStdString();
@@ -224,5 +230,9 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (const auto error = WritePng(RenderSurface(s), parsed.output)) return Refuse(*error);
-    return 0;
+    // The picture is on disk and nothing else is held. Tearing Qt down would
+    // first load the whole font configuration only to release it again, a
+    // tenth of the run: leave without it.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

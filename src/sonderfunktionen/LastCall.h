@@ -1,0 +1,45 @@
+// The last call of a pure routine: its arguments (by their bits) and what it
+// gave. The sampler runs down one column of the grid at a time, so a function
+// of X alone sees the same argument 36 times running; those repeats are
+// answered from here with exactly what the routine returned the first time.
+// Like the interpreter's own state, it belongs to the one thread that
+// evaluates formulas.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace sonderfunktionen {
+
+template <typename Result, std::size_t Arity = 1>
+class TLastCall {
+public:
+    using Key = std::array<std::uint64_t, Arity>;
+
+    // Bits, not values: -0 and 0 stay apart, and so do NaNs of different bits.
+    template <typename... Args>
+    static Key KeyOf(Args... args) {
+        static_assert(sizeof...(Args) == Arity);
+        return {std::bit_cast<std::uint64_t>(static_cast<double>(args))...};
+    }
+
+    // What compute() gives for these arguments: remembered, or computed now.
+    template <typename Compute>
+    const Result& Get(const Key& key, Compute compute) {
+        if (!valid_ || key != key_) {
+            result_ = compute();
+            key_ = key;
+            valid_ = true;
+        }
+        return result_;
+    }
+
+private:
+    Key key_{};
+    Result result_{};
+    bool valid_ = false;
+};
+
+}  // namespace sonderfunktionen
