@@ -113,9 +113,13 @@ TEST(FuzzRegressionSampling, NearOnePowersOverAWholeGrid) {
         for (int j = 1; j <= 36; ++j) {
             const double x = 1 + (i - 18.5) * 1e-8;
             fktint::ParamP = j;
-            const double v = fktint::EvalFormula("X^2147483646+X^2147483645", x);
-            EXPECT_FALSE(v > fktint::MaxMagnitude);
-            EXPECT_TRUE(fktint::CalcError == 0 || fktint::CalcError == 4);
+            const double v = fktint::EvalFormula("X^2147483645", x);
+            EXPECT_TRUE(std::isfinite(v));
+            // The grid keeps clear of the limit's edge: x^n is e^10.7 at most
+            // below it and e^32 at least above it.
+            const bool over = 2147483645 * std::log(x) > std::log(fktint::MaxMagnitude);
+            EXPECT_EQ(fktint::CalcError, over ? 4 : 0) << x;
+            EXPECT_EQ(v == fktint::MaxMagnitude, over) << x;
         }
     }
 }
