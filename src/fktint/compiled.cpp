@@ -94,7 +94,7 @@ double Run(const std::vector<Step>& steps, double x, double* stack) {
                 *top = std::fabs(*top);
                 break;
             case StepCode::Call:
-                *top = CallFunction(*s.function, *top, s.depth);
+                *top = ComputeFunction(*s.function, *top, s.depth);
                 break;
         }
     }

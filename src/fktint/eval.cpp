@@ -71,7 +71,7 @@ public:
     double Apply(unsigned char op, double l, double r) const { return ApplyOperator(op, l, r); }
     double Floor(double v) const { return WholePart(v); }
     double Abs(double v) const { return std::fabs(v); }
-    double Call(const FunctionEntry& f, double a, int depth) const { return CallFunction(f, a, depth); }
+    double Call(const FunctionEntry& f, double a, int depth) const { return ComputeFunction(f, a, depth); }
 
 private:
     double x_;

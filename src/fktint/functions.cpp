@@ -408,6 +408,6 @@ const FunctionEntry* FindFunction(std::string_view name) {
     return i < 0 ? nullptr : &Functions[static_cast<std::size_t>(i)];
 }
 
-double CallFunction(const FunctionEntry& f, double a, int depth) { return Finite(f.compute(a, depth)); }
+double ComputeFunction(const FunctionEntry& f, double a, int depth) { return Finite(f.compute(a, depth)); }
 
 }  // namespace fktint::detail

@@ -31,6 +31,6 @@ int FunctionPosition(std::string_view name);
 const FunctionEntry* FindFunction(std::string_view name);
 
 // Computes f(a); a result that is no finite number fails like any step.
-double CallFunction(const FunctionEntry& f, double a, int depth);
+double ComputeFunction(const FunctionEntry& f, double a, int depth);
 
 }  // namespace fktint::detail

@@ -95,6 +95,21 @@ private:
     std::int64_t d_ = 0;
 };
 
+// Past the round budget the remaining n - k passes are one step in extended
+// precision. The magnitude moves one way only, so the limit test needs only
+// the last pass that it applies to.
+PowerLoopResult RestInOneStep(bool negative, double a, double m, std::int64_t k, std::int64_t n) {
+    const long double rest = static_cast<long double>(n - k);
+    const long double last = m * std::exp(rest * std::log(static_cast<long double>(a)));
+    if (a > 1.0) {
+        // A negative base is tested on even passes only: n itself, or n - 1.
+        const long double tested = !negative || n % 2 == 0 ? last : last / a;
+        if (tested > MaxMagnitude) return {MaxMagnitude, true};
+    }
+    const auto v = static_cast<double>(last);
+    return {negative && n % 2 != 0 ? -v : v, false};
+}
+
 }  // namespace
 
 // The sign of t only alternates (negative base) and rounding is symmetric,
@@ -109,7 +124,9 @@ PowerLoopResult WholePowerLoop(double base, std::int64_t n) {
     double m = a;
     std::int64_t k = 1;
     std::int64_t nextJump = 64;
+    std::int64_t rounds = 0;  // of up to eight multiplications each
     while (k < n) {
+        if (++rounds > MaxPowerRounds) return RestInOneStep(negative, a, m, k, n);
         if (n - k >= 8) {
             const double x1 = m * a, x2 = x1 * a, x3 = x2 * a, x4 = x3 * a;
             const double x5 = x4 * a, x6 = x5 * a, x7 = x6 * a, x8 = x7 * a;

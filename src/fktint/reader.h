@@ -225,14 +225,19 @@ private:
     }
 
     // The name runs from the first letter to the next "(", whatever lies
-    // between. A name that reaches the end of the text without a bracket
-    // calls nothing.
-    Value CallFunction() {
+    // between; Pos moves behind the "(". A name that reaches the end of the
+    // text without a bracket selects nothing.
+    const FunctionEntry* LookupFunction() {
         std::size_t j = s_.Pos + 1;
         while (j <= s_.Length && s_.At(j) != '(') ++j;
         const std::string_view name = s_.Text.substr(s_.Pos - 1, j - s_.Pos);
         s_.Pos = j + 1;
-        const FunctionEntry* f = j <= s_.Length ? FindFunction(name) : nullptr;
+        return j <= s_.Length ? FindFunction(name) : nullptr;
+    }
+
+    // An unknown name leaves its argument unread.
+    Value CallFunction() {
+        const FunctionEntry* f = LookupFunction();
         if (f == nullptr) return Unreadable();
         ++s_.Depth;
         const Value a = ReadExpression();

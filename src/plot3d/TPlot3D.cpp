@@ -99,7 +99,8 @@ void TPlot3D::SetScaleFactZ(double v) {
 
 void TPlot3D::SetRange(double& stored, double partner, double v, bool isLow) {
     if (!std::isfinite(v)) return;
-    if (v == partner) {
+    // Ends so close that 300 / (high - low) overflows count as equal.
+    if (v == partner || !std::isfinite(BoxExtent / (v - partner))) {
         // Keep the pair apart; far out, where one unit is lost in rounding,
         // step to the next representable value instead.
         const double moved = isLow ? v - 1 : v + 1;

@@ -206,7 +206,14 @@ public:
     // Model position of grid column i / row j (1-based) and the height of a value.
     double GridModelX(int column) const;
     double GridModelY(int row) const;
-    double ModelZ(double value) const { return zScale_ * value + zOffset_; }
+    // ZScale * v + ZOffset, formed from the range in long double: for a
+    // range only a few units in the last place wide the double sum cancels
+    // two numbers near 300 * 2^52 and misses the cube by hundreds of units.
+    double ModelZ(double value) const {
+        return static_cast<double>((static_cast<long double>(value) - rangeZLow_) * BoxExtent /
+                                       (static_cast<long double>(rangeZHigh_) - rangeZLow_) -
+                                   BoxHalf);
+    }
     // A model point stretched by ScaleFact and projected to a pixel.
     QPoint Project(double x, double y, double z) const;
     // Depth of a point already stretched: greater is nearer to the viewer.

@@ -94,14 +94,33 @@ TEST_F(PowerLoop, NearOneBasesMatchPassByPass) {
     std::uniform_int_distribution<std::int64_t> moderate(5, 200000);
     for (const double b : NearOneBases(rng)) {
         for (int i = 0; i < 4; ++i) ExpectSamePowerLoop(b, moderate(rng));
-        ExpectSamePowerLoop(b, 3000001);
+        ExpectSamePowerLoop(b, 1900001);  // just inside the pass budget
     }
 }
 
 // Long runs where whole stretches of passes are taken at once.
 TEST_F(PowerLoop, LongNearOneRunsMatchPassByPass) {
-    for (const double b : {1 + 3 * 0x1p-52, 1 - 5 * 0x1p-53, 1 + 1e-9, 1 - 1e-9, -(1 + 2e-10), 1 + 4e-12})
+    for (const double b : {1 + 3 * 0x1p-52, 1 - 5 * 0x1p-53, 1 + 1e-9, -(1 + 2e-10), 1 + 4e-12})
         ExpectSamePowerLoop(b, 30000001);
+}
+
+// Where every pass must be multiplied, the budget ends the loop and the rest
+// is one step: the value stays within a few ulps per million passes of the
+// pass-by-pass one, and the limit is decided the same way.
+TEST_F(PowerLoop, PastTheBudgetStaysCloseToPassByPass) {
+    std::mt19937_64 rng(7);
+    std::vector<double> bases = NearOneBases(rng);
+    bases.push_back(1 - 1e-9);
+    for (const double b : bases) {
+        for (const std::int64_t n : {std::int64_t{3000001}, std::int64_t{6000000}}) {
+            const PowerLoopResult want = LiteralPowerLoop(b, n);
+            const PowerLoopResult got = fktint::detail::WholePowerLoop(b, n);
+            EXPECT_EQ(got.limited, want.limited) << std::hexfloat << b << " " << n;
+            if (!want.limited) {
+                EXPECT_NEAR(got.value, want.value, 1e-12 * std::fabs(want.value)) << b << " " << n;
+            }
+        }
+    }
 }
 
 TEST_F(PowerLoop, HugeExponentsEndQuickly) {
@@ -150,6 +169,9 @@ TEST_F(PowerLoop, FormulasWithHugeExponents) {
         {"Half", "0.5^2000000000", 0, 0, 0},
         {"MinusOneOdd", "(0-1)^2000000001", 0, -1, 0},
         {"RootOfTiny", "X\\0.0000000005", 1, 1, 0},
+        // Every pass would round: the budget finishes these in one step.
+        {"NextToOneGrowsPastLimit", "(1+0.0000001)^2000000000", 0, 1e10, 4},
+        {"NextToOneShrinks", "(1-0.0000001)^2000000000", 0, std::exp(2e9 * std::log1p((1 - 1e-7) - 1)), 0, 1e-95},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

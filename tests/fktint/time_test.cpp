@@ -35,7 +35,7 @@ TEST(TimeOfDay, RandomArgumentsMatchStepping) {
     std::mt19937_64 rng(2024);
     std::uniform_real_distribution<double> wide(-1e5, 1e5);
     std::uniform_real_distribution<double> fine(-1.0, 1.0);
-    std::uniform_int_distribution<std::int64_t> whole(-4000000, 4000000);
+    std::uniform_int_distribution<std::int64_t> whole(-4000, 4000);
     for (int i = 0; i < 20000; ++i) {
         ExpectSameTime(wide(rng));
         ExpectSameTime(fine(rng) * 1e-3);

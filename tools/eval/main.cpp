@@ -27,7 +27,7 @@ constexpr std::string_view Help =
     "  --p V      P before each formula (default 0)\n"
     "  --q V      Q before each formula (default 0)\n"
     "  --y V      P := V, and every Y of the formula is written (P) first,\n"
-    "             as the window does for texts below 256 characters\n"
+    "             as the window does\n"
     "  --help     this text\n"
     "  --version  the program version\n"
     "  --         everything after it is a formula\n"
@@ -53,11 +53,10 @@ std::optional<double> ParseNumber(std::string_view text) {
     return v;
 }
 
-// Every Y written as (P), as the window's sampler does; a text of 256
-// characters or more stays as it is.
-std::string ReplaceY(std::string text) {
-    if (text.size() >= 256) return text;
+// Every Y written as (P), as the window's sampler does.
+std::string ReplaceY(const std::string& text) {
     std::string out;
+    out.reserve(text.size());
     for (const char c : text) {
         if (c == 'Y') {
             out += "(P)";
@@ -68,11 +67,11 @@ std::string ReplaceY(std::string text) {
     return out;
 }
 
-void Evaluate(const Options& o, const std::string& utf8) {
+void EvaluateLine(const Options& o, const std::string& utf8) {
     std::string text = Utf8ToWindows1252(utf8);
     fktint::ParamQ = o.q;
     fktint::ParamP = o.y.value_or(o.p);
-    if (o.y) text = ReplaceY(std::move(text));
+    if (o.y) text = ReplaceY(text);
     const double v = fktint::EvalFormula(text, o.x);
     std::printf("%.17g %d %.17g\n", v, fktint::CalcError, fktint::ParamP);
 }
@@ -117,14 +116,14 @@ int main(int argc, char** argv) {
     }
 
     if (!o.formulas.empty()) {
-        for (const std::string& f : o.formulas) Evaluate(o, f);
+        for (const std::string& f : o.formulas) EvaluateLine(o, f);
         return 0;
     }
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        Evaluate(o, line);
+        EvaluateLine(o, line);
     }
     return 0;
 }

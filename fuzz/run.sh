@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in build-fuzz/ and runs each of them for
+# SECONDS seconds (default 60). Fails on the first crash, sanitizer report,
+# timeout (2 s per input), leak or memory blow-up; the input that did it is
+# left in build-fuzz/artifacts/.
+#   fuzz/run.sh [SECONDS] [TARGET...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+shift || true
+build="$root/build-fuzz"
+
+CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+targets=("$@")
+if [[ ${#targets[@]} == 0 ]]; then
+  targets=(fuzz_eval fuzz_compiled fuzz_fields fuzz_special)
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+mkdir -p "$build/artifacts"
+for target in "${targets[@]}"; do
+  if [[ ! -x "$build/$target" ]]; then
+    echo "-- $target: not built here, skipped"
+    continue
+  fi
+  # New inputs go to a working corpus in the build folder; the committed
+  # seeds are only read.
+  work="$build/corpus/$target"
+  mkdir -p "$work"
+  echo "-- $target: ${seconds}s"
+  "$build/$target" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+    "$work" "$root/fuzz/corpus/$target" 2>"$build/$target.log" || {
+      status=$?
+      tail -n 60 "$build/$target.log"
+      echo "-- $target FAILED (exit $status); artifacts in $build/artifacts/"
+      exit 1
+    }
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|#[0-9]+ +DONE)' "$build/$target.log" || true
+done

@@ -1,0 +1,123 @@
+// Inputs that once crashed, hung or misbehaved, or that were written to
+// probe a loop or a limit while fuzzing. Each row says where it came from.
+// Every evaluation must end (the test's time limit catches a hang), stay
+// free of sanitizer reports and give the status and value the language
+// defines where it defines one.
+#include <cmath>
+#include <string>
+
+#include "eval_case.h"
+
+namespace {
+
+using fktint_test::EvalCase;
+
+std::string Repeat(const std::string& piece, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes) text += piece;
+    return text;
+}
+
+constexpr std::size_t OneMegabyte = 1 << 20;
+
+// Rows with a defined value and status.
+class FuzzRegression : public fktint_test::InterpreterParamTest<EvalCase> {};
+
+TEST_P(FuzzRegression, ValueAndStatus) { fktint_test::ExpectCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FuzzRegression,
+    testing::Values(
+        // Loop bound of the whole-number power: a base a ten-millionth below
+        // 1 keeps shrinking for all 2^31 passes without reaching a settled
+        // value (2.5 s per evaluation, hours per drawing). The value is the
+        // stepwise product, which stays within 1e-6 of the true power.
+        EvalCase{"PowerNearOneBelow", "X^2147483646", 0.9999999, 5.4445957818793344e-94, 0, 5.4445957818793344e-100},
+        EvalCase{"PowerNearOneBelowNegative", "X^2147483645", -0.9999999, -5.4445963263389663e-94, 0,
+                 5.4445963263389663e-100},
+        // Same loop just above 1: the limit is reached only after 2.3e8 passes.
+        EvalCase{"PowerNearOneAboveLimited", "X^2147483646", 1.0000001, 1e10, 4},
+        EvalCase{"PowerNearOneAboveNotLimited", "X^2147483646", 1.000000001, 8.5632845238116673, 0, 1e-5},
+        // A text of blanks only is left as one blank, which starts nothing.
+        EvalCase{"MegabyteOfBlanks", Repeat(" ", OneMegabyte), 1, 0, 1},
+        // The window passes NUL from a field as a byte of the text.
+        EvalCase{"EmbeddedNul", std::string("X+\0+1", 5), 2, 2, 1},
+        EvalCase{"OnlyNul", std::string(1, '\0'), 2, 0, 1}),
+    fktint_test::CaseName);
+
+// Rows where the language leaves the value open: the evaluation must end,
+// keep its status among the five codes and never return above the clamp.
+struct OpenCase {
+    const char* name;
+    std::string text;
+    double x;
+};
+
+class FuzzRegressionOpen : public fktint_test::InterpreterParamTest<OpenCase> {};
+
+TEST_P(FuzzRegressionOpen, EndsWithAValidStatus) {
+    const OpenCase& c = GetParam();
+    const double v = fktint::EvalFormula(c.text, c.x);
+    EXPECT_LE(fktint::CalcError, 4);
+    EXPECT_FALSE(v > fktint::MaxMagnitude) << v;
+}
+
+std::ostream& operator<<(std::ostream& os, const OpenCase& c) { return os << c.name; }
+
+std::string OpenCaseName(const testing::TestParamInfo<OpenCase>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FuzzRegressionOpen,
+    testing::Values(
+        // Loop bound of "~": operands so large that subtracting 1 changes nothing.
+        OpenCase{"ProductOfHugeOperands", "X~X", 1e300},
+        // TIME steps by 24; far out a step no longer changes the value.
+        OpenCase{"TimeOfHugeArgument", "TIME(X)", 1e300},
+        // Nesting as deep as a pasted megabyte: no stack overflow.
+        OpenCase{"MegabyteOfOpenBrackets", Repeat("(", OneMegabyte), 1},
+        OpenCase{"MegabyteOfFunctionCalls", Repeat("SIN(", OneMegabyte), 1},
+        OpenCase{"MegabyteOfAbsoluteBars", Repeat("|", OneMegabyte), 1},
+        OpenCase{"MegabyteOfFloorBrackets", Repeat("[", OneMegabyte), 1},
+        // One malformed number a megabyte long.
+        OpenCase{"MegabyteOfCommas", Repeat(",", OneMegabyte), 1},
+        // Casts of huge, infinite and NaN values to integers (UB if unguarded).
+        OpenCase{"RandomOfHugeCount", "MCARLO(X)", 1e300},
+        OpenCase{"RandomOfNegativeHugeCount", "MCARLO(0-X)", 1e300},
+        OpenCase{"RandomOfNaN", "MCARLO(X-X)", INFINITY},
+        OpenCase{"RemainderOfNaN", "(X-X)%3", INFINITY},
+        OpenCase{"RemainderOfInfinity", "X%3", INFINITY},
+        OpenCase{"TotientOfNaN", "EULERPHI(X-X)", INFINITY},
+        OpenCase{"TimeOfNaN", "TIME(X-X)", INFINITY},
+        OpenCase{"TimeOfInfinity", "TIME(X)", -INFINITY},
+        OpenCase{"StepsOfInfinity", "INT(X)+[X]+FRAC(X)+SGN(X)+HEAVISIDE(X)", -INFINITY},
+        OpenCase{"TrianglesOfInfinity", "SZ(X)+SIN(X)+TANW(X)+COTW(X)", INFINITY},
+        // A megabyte of each kind of text the window can be pasted.
+        OpenCase{"MegabyteSum", Repeat("X+", OneMegabyte), 1},
+        OpenCase{"MegabytePowers", Repeat("X^", OneMegabyte), 1},
+        OpenCase{"MegabyteMinusXPower", Repeat("(-X^", OneMegabyte), 1},
+        OpenCase{"MegabyteOfMinus", Repeat("-", OneMegabyte), 1},
+        OpenCase{"MegabyteOfDigits", Repeat("9", OneMegabyte), 1},
+        OpenCase{"MegabyteOfPoints", Repeat("9.", OneMegabyte), 1},
+        OpenCase{"MegabyteOfUserFunctions", Repeat("F1(", OneMegabyte), 1},
+        OpenCase{"MegabyteName", Repeat("AB", OneMegabyte) + "(X)", 1},
+        OpenCase{"MegabyteOfProducts", Repeat("X~", OneMegabyte), 1e300}),
+    OpenCaseName);
+
+// A whole sampling of near-one powers, as the window would run for a typed
+// formula: 1296 evaluations. Before the power loop was bounded this took
+// hours and the test's time limit ended it.
+TEST(FuzzRegressionSampling, NearOnePowersOverAWholeGrid) {
+    fktint::ResetInterpreterState();
+    for (int i = 1; i <= 36; ++i) {
+        for (int j = 1; j <= 36; ++j) {
+            const double x = 1 + (i - 18.5) * 1e-8;
+            fktint::ParamP = j;
+            const double v = fktint::EvalFormula("X^2147483646+X^2147483645", x);
+            EXPECT_FALSE(v > fktint::MaxMagnitude);
+            EXPECT_TRUE(fktint::CalcError == 0 || fktint::CalcError == 4);
+        }
+    }
+}
+
+}  // namespace
