@@ -5,12 +5,18 @@
 # 823 x 653 PNG. Each run starts the program, samples, draws and writes the
 # file. Installs gnuplot-nox and hyperfine with apt-get when they are missing.
 #
-# Usage: bench/render-vs-gnuplot.sh [PATH/TO/fplot3d-render]   (RUNS=30 by default)
+# A shared machine drifts in speed, and hyperfine runs all of one command's
+# runs before the other's; so the two are timed in several short rounds, the
+# ratio is taken within each round, and the median of those is reported.
+#
+# Usage: bench/render-vs-gnuplot.sh [PATH/TO/fplot3d-render]
+#        (ROUNDS=6 rounds of RUNS=10 runs each by default)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 render=${1:-$here/../build/fplot3d-render}
-runs=${RUNS:-30}
+runs=${RUNS:-10}
+rounds=${ROUNDS:-6}
 
 if [[ ! -x $render ]]; then
     echo "render-vs-gnuplot: no program at $render (build the target fplot3d-render)" >&2
@@ -59,17 +65,28 @@ EOF
 
 echo "$("$render" --version), $(gnuplot --version), $(hyperfine --version)"
 export QT_QPA_PLATFORM=offscreen
-hyperfine -N --warmup 3 --runs "$runs" --export-json "$work/times.json" \
-    -n fplot3d-render "$render -o $work/fplot3d.png" \
-    -n gnuplot "gnuplot $work/surface.gp"
+for ((round = 1; round <= rounds; ++round)); do
+    hyperfine -N --style none --warmup 2 --runs "$runs" --export-json "$work/round$round.json" \
+        -n fplot3d-render "$render -o $work/fplot3d.png" \
+        -n gnuplot "gnuplot $work/surface.gp" >/dev/null
+done
 
-python3 - "$work/times.json" <<'EOF'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-a, b = results["fplot3d-render"], results["gnuplot"]
-for name, r in (("fplot3d-render", a), ("gnuplot", b)):
-    print(f"{name:15s} median {r['median'] * 1000:7.1f} ms wall, "
-          f"{(r['user'] + r['system']) * 1000:6.1f} ms cpu (mean)")
-print(f"ratio fplot3d-render / gnuplot: {a['median'] / b['median']:.2f} (median wall), "
-      f"{(a['user'] + a['system']) / (b['user'] + b['system']):.2f} (mean cpu)")
+python3 - "$work"/round*.json <<'EOF'
+import json, statistics, sys
+
+wall, cpu = [], []
+times = {"fplot3d-render": ([], []), "gnuplot": ([], [])}
+for path in sys.argv[1:]:
+    results = {r["command"]: r for r in json.load(open(path))["results"]}
+    for name, (walls, cpus) in times.items():
+        walls.extend(results[name]["times"])
+        cpus.append(results[name]["user"] + results[name]["system"])
+    a, b = results["fplot3d-render"], results["gnuplot"]
+    wall.append(a["median"] / b["median"])
+    cpu.append((a["user"] + a["system"]) / (b["user"] + b["system"]))
+for name, (walls, cpus) in times.items():
+    print(f"{name:15s} median {statistics.median(walls) * 1000:6.1f} ms wall, "
+          f"{statistics.median(cpus) * 1000:5.1f} ms cpu")
+print(f"fplot3d-render / gnuplot, {len(wall)} rounds: wall {statistics.median(wall):.2f} "
+      f"(rounds {min(wall):.2f} ... {max(wall):.2f}), cpu {statistics.median(cpu):.2f}")
 EOF

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "NewPicture.h"
+
 namespace {
 
 constexpr int MaxColours = 256;
@@ -47,7 +49,7 @@ private:
 
 QImage WithExactPalette(const QImage& picture) {
     if (picture.format() != QImage::Format_RGB32 || picture.isNull()) return picture;
-    QImage indexed(picture.size(), QImage::Format_Indexed8);
+    QImage indexed = NewPicture(picture.size(), QImage::Format_Indexed8);
     ColourIndex colours;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));

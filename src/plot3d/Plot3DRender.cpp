@@ -1,5 +1,6 @@
 // TPlot3D drawing pass: the fixed order of cube, surface and scales, the
 // surface cells painted back to front, and their two-colour coding.
+#include "NewPicture.h"
 #include "Plot3DCanvas.h"
 #include "TPlot3D.h"
 
@@ -29,7 +30,7 @@ TColor TPlot3D::CodeColor(double value) const {
 
 void TPlot3D::Compose() {
     const QSize wanted(std::max(width(), 1), std::max(height(), 1));
-    if (offscreen_.size() != wanted) offscreen_ = QImage(wanted, QImage::Format_RGB32);
+    if (offscreen_.size() != wanted) offscreen_ = NewPicture(wanted, QImage::Format_RGB32);
 
     QPainter painter(&offscreen_);
     // Start from what the canvas kept since the last paint.

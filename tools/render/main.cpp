@@ -229,6 +229,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // The platform plugin is loaded; the PNG writer is built in. Without a
+    // plugin path the writer need not read every image-format plugin first.
+    QCoreApplication::setLibraryPaths({});
     if (const auto error = WritePng(RenderSurface(s), parsed.output)) return Refuse(*error);
     // The picture is on disk and nothing else is held. Tearing Qt down would
     // first load the whole font configuration only to release it again, a

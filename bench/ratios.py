@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Runs fplot3d-bench once (with repetitions) and prints the figures the
+speed targets are stated in: per benchmark the median CPU time over the
+repetitions, and the ratios between benchmarks of the same run.
+
+Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N]
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# (what, numerator, denominator, bound) or (what, benchmark, None, bound in us)
+FORMULAS = [f"f{k}" for k in range(1, 8)]
+HEAVY = ["EULERPHI", "GAMMA_negative", "GAMMA_huge_negative", "DIGAMMA", "SI_near_49", "BESSJ0", "AI", "SN"]
+TARGETS = (
+    [(f"Sample/{f} / Peer/muparser/{f}", f"Sample/{f}", f"Peer/muparser/{f}", 1.0) for f in FORMULAS]
+    + [(f"Sample/heavy/{h}", f"Sample/heavy/{h}", None, 2000.0) for h in HEAVY]
+    + [
+        ("Tick/q-sweep", "Tick/q-sweep", None, 3000.0),
+        ("Drag/move / Paint/default", "Drag/move", "Paint/default", 1.3),
+        ("Paint/default / Paint/floor", "Paint/default", "Paint/floor", 1.3),
+        ("Paint/cube / Paint/floor", "Paint/cube", "Paint/floor", 1.6),
+    ]
+)
+
+
+def run(binary, repetitions):
+    names = sorted({n for t in TARGETS for n in t[1:3] if n} | {f"Peer/native/{f}" for f in FORMULAS})
+    pattern = "^(" + "|".join(n.replace("/", "/") for n in names) + ")$"
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+    out = subprocess.run(
+        [binary, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
+         "--benchmark_format=json"],
+        check=True, capture_output=True, text=True, env=env).stdout
+    unit = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    times = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") == "iteration" and not b.get("error_occurred"):
+            times.setdefault(b["run_name"], []).append(b["cpu_time"] * unit[b["time_unit"]])
+    return {name: statistics.median(v) for name, v in times.items()}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary", nargs="?", default=os.path.join(HERE, "..", "build", "fplot3d-bench"))
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+    median = run(args.binary, args.repetitions)
+
+    print(f"{'benchmark':32s} {'median CPU us':>14s}")
+    for name in sorted(median):
+        print(f"{name:32s} {median[name]:14.1f}")
+    print()
+    print(f"{'target':40s} {'figure':>10s} {'bound':>8s}  met")
+    missed = 0
+    for what, a, b, bound in TARGETS:
+        if a not in median or (b and b not in median):
+            print(f"{what:40s} {'missing':>10s}")
+            missed += 1
+            continue
+        figure = median[a] / median[b] if b else median[a]
+        ok = figure <= bound
+        missed += not ok
+        shown = f"{figure:.2f}" if b else f"{figure:.0f} us"
+        bound_shown = f"{bound:.2f}" if b else f"{bound:.0f} us"
+        print(f"{what:40s} {shown:>10s} {bound_shown:>8s}  {'yes' if ok else 'NO'}")
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
