@@ -16,13 +16,15 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 if [[ "${FPLOT3D_SKIP_SANITIZE:-0}" != 1 ]]; then
   echo "== sanitizer build and tests"
+  # --timeout: the discovered gtest cases do not carry their TIMEOUT property
+  # into ctest, so a hanging test would otherwise run for ever.
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DFPLOT3D_SANITIZE=ON -DFPLOT3D_BUILD_BENCH=OFF
   cmake --build build-asan -j"$jobs"
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^desktop\.'
+    ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^desktop\.' --timeout 300
 fi
 
 fuzz_seconds="${FPLOT3D_FUZZ_SECONDS:-60}"
