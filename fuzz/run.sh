@@ -33,10 +33,13 @@ for target in "${targets[@]}"; do
   # seeds are only read.
   work="$build/corpus/$target"
   mkdir -p "$work"
+  seeds="$root/fuzz/corpus/$target"
+  # The compiled form reads the same inputs as the interpreter.
+  [[ $target == fuzz_compiled ]] && seeds="$root/fuzz/corpus/fuzz_eval"
   echo "-- $target: ${seconds}s"
   "$build/$target" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
-    "$work" "$root/fuzz/corpus/$target" 2>"$build/$target.log" || {
+    "$work" "$seeds" 2>"$build/$target.log" || {
       status=$?
       tail -n 60 "$build/$target.log"
       echo "-- $target FAILED (exit $status); artifacts in $build/artifacts/"

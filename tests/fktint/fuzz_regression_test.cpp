@@ -39,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Same loop just above 1: the limit is reached only after 2.3e8 passes.
         EvalCase{"PowerNearOneAboveLimited", "X^2147483646", 1.0000001, 1e10, 4},
         EvalCase{"PowerNearOneAboveNotLimited", "X^2147483646", 1.000000001, 8.5632845238116673, 0, 1e-5},
+        // fuzz_eval, 30-minute run: a Bessel value 2.8e-9 above 1 raised to
+        // 318031800 (over 2 s per evaluation under the sanitizers).
+        EvalCase{"FuzzedNearOnePower", "--+(()+BES(X3-0)^-+(()+BES(X3-0)^318031800 ^+++", 0, 2, 1, 1e-9},
         // A text of blanks only is left as one blank, which starts nothing.
         EvalCase{"MegabyteOfBlanks", Repeat(" ", OneMegabyte), 1, 0, 1},
         // The window passes NUL from a field as a byte of the text.
@@ -113,9 +116,13 @@ TEST(FuzzRegressionSampling, NearOnePowersOverAWholeGrid) {
         for (int j = 1; j <= 36; ++j) {
             const double x = 1 + (i - 18.5) * 1e-8;
             fktint::ParamP = j;
-            const double v = fktint::EvalFormula("X^2147483646+X^2147483645", x);
-            EXPECT_FALSE(v > fktint::MaxMagnitude);
-            EXPECT_TRUE(fktint::CalcError == 0 || fktint::CalcError == 4);
+            const double v = fktint::EvalFormula("X^2147483645", x);
+            EXPECT_TRUE(std::isfinite(v));
+            // The grid keeps clear of the limit's edge: x^n is e^10.7 at most
+            // below it and e^32 at least above it.
+            const bool over = 2147483645 * std::log(x) > std::log(fktint::MaxMagnitude);
+            EXPECT_EQ(fktint::CalcError, over ? 4 : 0) << x;
+            EXPECT_EQ(v == fktint::MaxMagnitude, over) << x;
         }
     }
 }

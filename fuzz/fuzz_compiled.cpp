@@ -1,0 +1,51 @@
+// The compiled form against EvalFormula on any bytes: for the same text, the
+// same X and the same starting state, Evaluate(Compile(text), x) must give
+// the same value bits (any NaN matching any NaN), the same CalcError and the
+// same ParamP afterwards. One compilation is evaluated for two values of X,
+// as the sampler reuses it across the grid.
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "compiled.h"
+#include "fktint.h"
+#include "fuzz_input.h"
+
+namespace {
+
+struct Outcome {
+    double value;
+    std::uint8_t status;
+    double p;
+};
+
+bool Same(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void Start(const fuzz::EvalInput& in) {
+    fktint::ResetInterpreterState();
+    fktint::ParamP = in.p;
+    fktint::ParamQ = in.q;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::EvalInput in = fuzz::SplitEvalInput(data, size);
+    const fktint::CompiledFormula compiled = fktint::Compile(in.formula);
+    for (const double x : {in.x, in.q}) {
+        Start(in);
+        const double direct = fktint::EvalFormula(in.formula, x);
+        const Outcome want{direct, fktint::CalcError, fktint::ParamP};
+
+        Start(in);
+        const double replayed = fktint::Evaluate(compiled, x);
+        const Outcome got{replayed, fktint::CalcError, fktint::ParamP};
+
+        if (!Same(got.value, want.value) || got.status != want.status || !Same(got.p, want.p)) std::abort();
+    }
+    return 0;
+}
