@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs fplot3d-bench once (with repetitions) and prints the figures the
 speed targets are stated in: per benchmark the median CPU time over the
-repetitions, and the ratios between benchmarks of the same run.
+repetitions, and the ratios between benchmarks of the same run. The
+repetitions are interleaved in random order, so that a machine whose speed
+drifts (other work on it) weighs on every benchmark alike.
 
 Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N]
 """
@@ -31,11 +33,11 @@ TARGETS = (
 
 def run(binary, repetitions):
     names = sorted({n for t in TARGETS for n in t[1:3] if n} | {f"Peer/native/{f}" for f in FORMULAS})
-    pattern = "^(" + "|".join(n.replace("/", "/") for n in names) + ")$"
+    pattern = "^(" + "|".join(n for n in names) + ")$"
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     out = subprocess.run(
         [binary, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
-         "--benchmark_format=json"],
+         "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"],
         check=True, capture_output=True, text=True, env=env).stdout
     unit = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
     times = {}
@@ -48,7 +50,7 @@ def run(binary, repetitions):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary", nargs="?", default=os.path.join(HERE, "..", "build", "fplot3d-bench"))
-    parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--repetitions", type=int, default=9)
     args = parser.parse_args()
     median = run(args.binary, args.repetitions)
 
