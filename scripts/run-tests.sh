@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== release build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 if [[ "${FPLOT3D_SKIP_SANITIZE:-0}" != 1 ]]; then
   echo "== sanitizer build and tests"
