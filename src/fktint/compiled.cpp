@@ -105,7 +105,6 @@ double Run(const std::vector<Step>& steps, double x, double* stack) {
 CompiledFormula Compile(std::string_view text) {
     CompiledFormula f;
     if (text.empty()) return f;
-    f.empty_ = false;
     detail::RecordingBackend backend(f.steps_);
     detail::ReadFormula(text, 0, backend);
     f.stackSize_ = backend.StackSize();
@@ -114,7 +113,7 @@ CompiledFormula Compile(std::string_view text) {
 }
 
 double Evaluate(const CompiledFormula& formula, double x) {
-    if (formula.empty_) {
+    if (formula.steps_.empty()) {
         CalcError = 1;
         return 0.0;
     }
