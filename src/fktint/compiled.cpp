@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "evaluate.h"
 #include "fktint.h"
 #include "functions.h"
-#include "normalise.h"
 #include "operators.h"
 #include "reader.h"
 
@@ -107,20 +105,15 @@ double Run(const std::vector<Step>& steps, double x, double* stack) {
 CompiledFormula Compile(std::string_view text) {
     CompiledFormula f;
     if (text.empty()) return f;
-    f.empty_ = false;
-    const std::string normalised = detail::NormaliseFormula(text);
-    detail::EvalState state;
-    state.Text = normalised;
-    state.Length = normalised.size();
     detail::RecordingBackend backend(f.steps_);
-    detail::Reader<detail::RecordingBackend>(state, backend).ReadExpression();
+    detail::ReadFormula(text, 0, backend);
     f.stackSize_ = backend.StackSize();
     f.steps_.shrink_to_fit();
     return f;
 }
 
 double Evaluate(const CompiledFormula& formula, double x) {
-    if (formula.empty_) {
+    if (formula.steps_.empty()) {
         CalcError = 1;
         return 0.0;
     }

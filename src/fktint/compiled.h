@@ -50,9 +50,8 @@ private:
     friend CompiledFormula Compile(std::string_view text);
     friend double Evaluate(const CompiledFormula& formula, double x);
 
-    std::vector<detail::Step> steps_;
+    std::vector<detail::Step> steps_;  // none for the empty text: 0 with status 1
     std::size_t stackSize_ = 0;
-    bool empty_ = true;  // the empty text, which evaluates to 0 with status 1
 };
 
 // Normalises and reads text once. Writes no program-wide state.

@@ -94,15 +94,9 @@ double EvaluateText(std::string_view text, double x, int depth) {
         CalcError = 1;
         return 0.0;
     }
-    const std::string normalised = NormaliseFormula(text);
     CalcError = 0;
-    EvalState state;
-    state.Text = normalised;
-    state.Length = normalised.size();
-    state.Depth = depth;
     DirectBackend backend(x);
-    const double v = Reader<DirectBackend>(state, backend).ReadExpression();
-    return ClampResult(v);
+    return ClampResult(ReadFormula(text, depth, backend));
 }
 
 }  // namespace detail

@@ -208,8 +208,6 @@ double Heaviside(double a) {
     return a == 0 ? 0.5 : (a / std::fabs(a) + 1) / 2;
 }
 
-double Time(double a) { return TimeOfDay(a); }
-
 // A triangle wave: |a| for |a| <= pi, period 2 pi.
 double Sawtooth(double a) { return std::asin(std::cos(a - Pi)) + Pi / 2; }
 
@@ -365,7 +363,7 @@ constexpr std::array<FunctionEntry, 72> Functions{{
     {"ARCCOT", Plain<ArcCot>},
     {"ARCSEC", Plain<ArcSec>},
     {"DIGAMMA", Plain<Special<SelDigamma>>},
-    {"TIME", Plain<Time>},
+    {"TIME", Plain<TimeOfDay>},
     {"ARCCSC", Plain<ArcCsc>},
     {"COTH", Plain<Coth>},
     {"SZ", Plain<Sawtooth>},

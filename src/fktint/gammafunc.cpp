@@ -168,25 +168,25 @@ long double GammaFunc(double x) {
     // Written so that NaN counts as outside the domain.
     if ((x <= 0.0 && x == std::trunc(x)) || !(x <= GammaMaxArg)) return Fail(4);
     static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(last.KeyOf(x), [x] { return GammaReduced(x); });
+    return last.Get(GammaReduced, x);
 }
 
 long double SinIntegral(double x) {
     if (!(x > 0.0 && x < SiCiLimit)) return Fail(2);
     static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(last.KeyOf(x), [x] { return SinSeries(x); });
+    return last.Get(SinSeries, x);
 }
 
 long double CosIntegral(double x) {
     if (!(x > 0.0 && x < SiCiLimit)) return Fail(2);
     static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(last.KeyOf(x), [x] { return CosSeries(x); });
+    return last.Get(CosSeries, x);
 }
 
 long double ExpIntegral(double x) {
     if (!(x > 0.0 && x < EiLimit)) return Fail(2);
     static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(last.KeyOf(x), [x] { return ExpSeries(x); });
+    return last.Get(ExpSeries, x);
 }
 
 long double EulerPhi(double x) {
@@ -196,7 +196,7 @@ long double EulerPhi(double x) {
     // Counting the i < n with Gcd(i, n) = 1 gives the same number (and 1 for
     // n = 1); the prime factors give it without ten thousand divisions.
     static sonderfunktionen::TLastCall<std::int32_t> last;
-    return last.Get(last.KeyOf(n), [n] { return Totient(static_cast<std::int32_t>(n)); });
+    return last.Get([](double v) { return Totient(static_cast<std::int32_t>(v)); }, n);
 }
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {

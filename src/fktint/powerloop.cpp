@@ -1,5 +1,6 @@
 #include "powerloop.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -71,11 +72,11 @@ private:
         const Int128 x = Int128{2 * c + 1} * Two51 - Int128{n.M} * d_;
         if (x <= 0) return 0;
         std::int64_t j = static_cast<std::int64_t>((x - 1) / (Int128{c} * d_)) + 1;
-        j = Min(j, (Two53 - 1 - n.M) / c);
+        j = std::min(j, (Two53 - 1 - n.M) / c);
         const double t = std::floor(std::ldexp(fktint::MaxMagnitude, -n.q));
         const std::int64_t limit = t >= static_cast<double>(Two53) ? Two53 : static_cast<std::int64_t>(t);
-        j = Min(j, limit >= n.M ? (limit - n.M) / c : 0);
-        return Min(j, maxPasses);
+        j = std::min(j, limit >= n.M ? (limit - n.M) / c : 0);
+        return std::min(j, maxPasses);
     }
 
     // M_j = M1 - (j - 1) c needs M_j d > (2c - 1) 2^52 (above the rounding
@@ -85,11 +86,9 @@ private:
         const Int128 x = Int128{n.M} * d_ - Int128{2 * c - 1} * Two52;
         if (x <= 0) return 0;
         std::int64_t j = static_cast<std::int64_t>((x - 1) / (Int128{c} * d_)) + 1;
-        j = Min(j, n.M - Two52 - 1 >= 0 ? (n.M - Two52 - 1) / c : 0);
-        return Min(j, maxPasses);
+        j = std::min(j, n.M - Two52 - 1 >= 0 ? (n.M - Two52 - 1) / c : 0);
+        return std::min(j, maxPasses);
     }
-
-    static std::int64_t Min(std::int64_t a, std::int64_t b) { return a < b ? a : b; }
 
     bool grow_ = false;
     std::int64_t d_ = 0;

@@ -9,10 +9,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "fktint.h"
 #include "functions.h"
+#include "normalise.h"
 #include "operators.h"
 
 namespace fktint::detail {
@@ -26,17 +28,17 @@ inline constexpr unsigned char LetterE = 201;    // the number e
 
 struct EvalState {
     std::string_view Text;    // the normalised formula
-    std::size_t Pos = 1;      // 1-based; may pass Length
-    std::size_t Length = 0;
+    std::size_t Pos = 1;      // 1-based; may pass Length()
     unsigned char OpChar = 0;
     std::uint8_t OpLevel = 0;
     std::uint8_t Level = 0;
-    unsigned char PendingOp = 0;
     int Depth = 0;
+
+    std::size_t Length() const { return Text.size(); }
 
     // Everything behind the text reads as NUL.
     unsigned char At(std::size_t i) const {
-        return i >= 1 && i <= Length ? static_cast<unsigned char>(Text[i - 1]) : 0;
+        return i >= 1 && i <= Length() ? static_cast<unsigned char>(Text[i - 1]) : 0;
     }
 };
 
@@ -80,7 +82,9 @@ class Reader {
 public:
     using Value = typename Backend::Value;
 
-    Reader(EvalState& state, Backend& backend) : s_(state), b_(backend) {}
+    // normalised must outlive the reader.
+    Reader(std::string_view normalised, int depth, Backend& backend)
+        : s_{.Text = normalised, .Depth = depth}, b_(backend) {}
 
     Value ReadExpression() {
         Value v = ReadTerm();
@@ -102,25 +106,22 @@ private:
         return v;
     }
 
-    // The enclosing climb's pair lives in this frame while the climb runs.
+    // The enclosing climb's level lives in this frame while the climb runs.
     Value Climb(Value v) {
-        const unsigned char savedOp = s_.PendingOp;
         const std::uint8_t savedLevel = s_.Level;
         do {
-            const Value l = v;
-            s_.PendingOp = s_.OpChar;
+            const unsigned char op = s_.OpChar;
             s_.Level = s_.OpLevel;
             const Value r = ReadTerm();
-            v = b_.Apply(s_.PendingOp, l, r);
+            v = b_.Apply(op, v, r);
         } while (s_.OpLevel >= s_.Level);
-        s_.PendingOp = savedOp;
         s_.Level = savedLevel;
         return v;
     }
 
     // The last character of the text is never read as an operator.
     void ReadOperator() {
-        if (s_.Pos < s_.Length) {
+        if (s_.Pos < s_.Length()) {
             const unsigned char c = s_.At(s_.Pos);
             s_.OpChar = c;
             ++s_.Pos;
@@ -187,7 +188,7 @@ private:
     }
 
     Value ReadLetterP() {
-        if (s_.Pos == s_.Length) {
+        if (s_.Pos == s_.Length()) {
             ++s_.Pos;
             return b_.ParamP();
         }
@@ -229,10 +230,10 @@ private:
     // text without a bracket selects nothing.
     const FunctionEntry* LookupFunction() {
         std::size_t j = s_.Pos + 1;
-        while (j <= s_.Length && s_.At(j) != '(') ++j;
+        while (j <= s_.Length() && s_.At(j) != '(') ++j;
         const std::string_view name = s_.Text.substr(s_.Pos - 1, j - s_.Pos);
         s_.Pos = j + 1;
-        return j <= s_.Length ? FindFunction(name) : nullptr;
+        return j <= s_.Length() ? FindFunction(name) : nullptr;
     }
 
     // An unknown name leaves its argument unread.
@@ -246,8 +247,15 @@ private:
         return v;
     }
 
-    EvalState& s_;
+    EvalState s_;
     Backend& b_;
 };
+
+// Normalises text and reads it over backend, starting at the given nesting.
+template <class Backend>
+typename Backend::Value ReadFormula(std::string_view text, int depth, Backend& backend) {
+    const std::string normalised = NormaliseFormula(text);
+    return Reader<Backend>(normalised, depth, backend).ReadExpression();
+}
 
 }  // namespace fktint::detail

@@ -191,37 +191,35 @@ struct Outcome {
     bool failed = false;
 };
 
+// One remembered last call for each routine.
 template <long double (*Compute)(double, bool&)>
-long double Remembered(sonderfunktionen::TLastCall<Outcome>& last, double x, bool& failed) {
-    const Outcome& r = last.Get(last.KeyOf(x), [x] {
-        Outcome o;
-        o.value = Compute(x, o.failed);
-        return o;
-    });
+long double Remembered(double x, bool& failed) {
+    static sonderfunktionen::TLastCall<Outcome> last;
+    const Outcome& r = last.Get(
+        [](double v) {
+            Outcome o;
+            o.value = Compute(v, o.failed);
+            return o;
+        },
+        x);
     if (r.failed) failed = true;
     return r.value;
 }
 
 }  // namespace
 
-long double LnGamma(double x, bool& failed) {
-    static sonderfunktionen::TLastCall<Outcome> last;
-    return Remembered<LnGammaComputed>(last, x, failed);
-}
+long double LnGamma(double x, bool& failed) { return Remembered<LnGammaComputed>(x, failed); }
 
-long double Digamma(double x, bool& failed) {
-    static sonderfunktionen::TLastCall<Outcome> last;
-    return Remembered<DigammaComputed>(last, x, failed);
-}
+long double Digamma(double x, bool& failed) { return Remembered<DigammaComputed>(x, failed); }
 
 long double BesselJ0(double x) {
     static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(last.KeyOf(x), [x] { return BesselJ0Computed(x); });
+    return last.Get(BesselJ0Computed, x);
 }
 
 long double BesselJ1(double x) {
     static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(last.KeyOf(x), [x] { return BesselJ1Computed(x); });
+    return last.Get(BesselJ1Computed, x);
 }
 
 }  // namespace fktint

@@ -16,20 +16,15 @@ namespace sonderfunktionen {
 template <typename Result, std::size_t Arity = 1>
 class TLastCall {
 public:
-    using Key = std::array<std::uint64_t, Arity>;
-
-    // Bits, not values: -0 and 0 stay apart, and so do NaNs of different bits.
-    template <typename... Args>
-    static Key KeyOf(Args... args) {
+    // What compute(args...) gives: remembered from the last call, or computed
+    // now. Arguments are compared by their bits, not their values: -0 and 0
+    // stay apart, and so do NaNs of different bits.
+    template <typename Compute, typename... Args>
+    const Result& Get(Compute compute, Args... args) {
         static_assert(sizeof...(Args) == Arity);
-        return {std::bit_cast<std::uint64_t>(static_cast<double>(args))...};
-    }
-
-    // What compute() gives for these arguments: remembered, or computed now.
-    template <typename Compute>
-    const Result& Get(const Key& key, Compute compute) {
+        const Key key{std::bit_cast<std::uint64_t>(static_cast<double>(args))...};
         if (!valid_ || key != key_) {
-            result_ = compute();
+            result_ = compute(args...);
             key_ = key;
             valid_ = true;
         }
@@ -37,6 +32,8 @@ public:
     }
 
 private:
+    using Key = std::array<std::uint64_t, Arity>;
+
     Key key_{};
     Result result_{};
     bool valid_ = false;

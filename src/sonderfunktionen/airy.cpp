@@ -170,11 +170,13 @@ struct AiryPair {
 
 void Airy(double x, double& ai, double& bi) {
     static TLastCall<AiryPair> last;
-    const AiryPair& r = last.Get(last.KeyOf(x), [x] {
-        AiryPair p;
-        AiryComputed(x, p.ai, p.bi);
-        return p;
-    });
+    const AiryPair& r = last.Get(
+        [](double v) {
+            AiryPair p;
+            AiryComputed(v, p.ai, p.bi);
+            return p;
+        },
+        x);
     ai = r.ai;
     bi = r.bi;
 }

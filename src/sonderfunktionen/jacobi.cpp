@@ -86,11 +86,13 @@ struct JacobiTriple {
 
 void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn) {
     static TLastCall<JacobiTriple, 2> last;
-    const JacobiTriple& r = last.Get(last.KeyOf(u, mc), [u, mc] {
-        JacobiTriple t;
-        JacobiComputed(u, mc, t.sn, t.cn, t.dn);
-        return t;
-    });
+    const JacobiTriple& r = last.Get(
+        [](double v, double m) {
+            JacobiTriple t;
+            JacobiComputed(v, m, t.sn, t.cn, t.dn);
+            return t;
+        },
+        u, mc);
     sn = r.sn;
     cn = r.cn;
     dn = r.dn;

@@ -1,5 +1,6 @@
 // Shared pieces of the interpreter tests: a fixture with a clean
-// interpreter and a table row for one evaluation.
+// interpreter, a table row for one evaluation, and rows for a routine
+// called with one argument.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ namespace fktint_test {
 // Marks a row whose value is compared bit for bit (a zero's sign included).
 inline constexpr double Exact = 0.0;
 inline constexpr double NoCheck = std::numeric_limits<double>::quiet_NaN();
+
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct EvalCase {
     const char* name;
@@ -41,6 +45,20 @@ inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 inline bool SameValue(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
 }
+
+// A routine's value at x, within tolerance.
+struct ValueCase {
+    const char* name;
+    double x;
+    double expected;
+    double tolerance;
+};
+
+// An argument the routine refuses.
+struct FailureCase {
+    const char* name;
+    double x;
+};
 
 class InterpreterTest : public testing::Test {
 protected:

@@ -1,37 +1,20 @@
 // Gamma function, Si, Ci, Ei, Euler's totient and Gcd.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
-#include "fktint.h"
+#include "eval_case.h"
 #include "gammafunc.h"
 
 namespace {
 
 using fktint::CalcError;
+using fktint_test::FailureCase;
+using fktint_test::Inf;
+using fktint_test::NaN;
+using fktint_test::ValueCase;
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
-
-class GammaFuncTest : public ::testing::Test {
-protected:
-    void SetUp() override { fktint::ResetInterpreterState(); }
-};
-
-struct ValueCase {
-    const char* name;
-    double x;
-    double expected;
-    double tolerance;
-};
-
-struct FailureCase {
-    const char* name;
-    double x;
-};
+using GammaFuncTest = fktint_test::InterpreterTest;
 
 // The approximation's own values: Gamma(0.5) is 1.7724540 (true 1.7724539),
 // and whole arguments come out exactly because the polynomial is 1 at t = 0.

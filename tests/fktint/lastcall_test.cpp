@@ -1,24 +1,20 @@
 // The special functions remember their last call: a repeated argument must
 // give the very value and status that computing it gives.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <random>
 #include <vector>
 
-#include "fktint.h"
+#include "eval_case.h"
 #include "gammafunc.h"
 #include "specialfunc.h"
 
 namespace {
 
 using fktint::CalcError;
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
+using fktint_test::Inf;
+using fktint_test::NaN;
 // A status no routine writes: what is seen afterwards was written, or left.
 constexpr std::uint8_t Untouched = 9;
 
@@ -78,10 +74,7 @@ std::vector<double> Arguments(double low, double high) {
     return xs;
 }
 
-class LastCallTest : public ::testing::Test {
-protected:
-    void SetUp() override { fktint::ResetInterpreterState(); }
-};
+using LastCallTest = fktint_test::InterpreterTest;
 
 // Each argument is met after another one (computed), twice more (answered
 // from the last call), and once more after yet another argument (computed

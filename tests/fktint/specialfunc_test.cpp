@@ -1,24 +1,20 @@
 // Log-gamma, digamma and the Bessel functions J0, J1 behind SpecialFunc.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
-#include "fktint.h"
+#include "eval_case.h"
 #include "specialfunc.h"
 
 namespace {
 
 using fktint::CalcError;
+using fktint_test::FailureCase;
+using fktint_test::Inf;
+using fktint_test::NaN;
+using fktint_test::ValueCase;
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
-
-class SpecialFuncTest : public ::testing::Test {
+class SpecialFuncTest : public fktint_test::InterpreterTest {
 protected:
-    void SetUp() override { fktint::ResetInterpreterState(); }
-
     // Calls through the entry, as the function library does.
     double Call(std::uint8_t selector, double x) {
         failed_ = true;  // the entry must clear it
@@ -27,20 +23,8 @@ protected:
     bool failed_ = false;
 };
 
-struct Case {
-    const char* name;
-    double x;
-    double expected;
-    double tolerance;
-};
-
-struct FailureCase {
-    const char* name;
-    double x;
-};
-
 TEST_F(SpecialFuncTest, LnGammaValues) {
-    const Case cases[] = {
+    const ValueCase cases[] = {
         {"3", 3.0, 0.6931472, 5e-8},
         {"10", 10.0, 12.8018275, 5e-8},
         {"0.5", 0.5, 0.5723649, 5e-8},
@@ -86,7 +70,7 @@ TEST_F(SpecialFuncTest, LnGammaFailures) {
 }
 
 TEST_F(SpecialFuncTest, DigammaValues) {
-    const Case cases[] = {
+    const ValueCase cases[] = {
         {"2", 2.0, 0.4227843, 5e-8},
         {"0.5", 0.5, -1.9635100, 5e-8},
         {"small-argument form", 0.00001, -100000.5772157, 5e-8},

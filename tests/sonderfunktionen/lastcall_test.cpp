@@ -35,10 +35,12 @@ TEST(LastCall, ComputesAgainExactlyWhenTheArgumentBitsChange) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.x);
         const int before = computed;
-        const double v = last.Get(last.KeyOf(s.x), [&] {
-            ++computed;
-            return s.x * 2;
-        });
+        const double v = last.Get(
+            [&](double x) {
+                ++computed;
+                return x * 2;
+            },
+            s.x);
         EXPECT_EQ(computed - before, s.computes ? 1 : 0);
         EXPECT_TRUE(SameBits(v, s.x * 2));
     }
@@ -48,10 +50,12 @@ TEST(LastCall, TwoArgumentsAreOneKey) {
     TLastCall<double, 2> last;
     int computed = 0;
     const auto get = [&](double a, double b) {
-        return last.Get(last.KeyOf(a, b), [&] {
-            ++computed;
-            return a - b;
-        });
+        return last.Get(
+            [&](double x, double y) {
+                ++computed;
+                return x - y;
+            },
+            a, b);
     };
     EXPECT_EQ(get(3, 1), 2);
     EXPECT_EQ(get(3, 1), 2);
