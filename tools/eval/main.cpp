@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "fktint.h"
+#include "sampling.h"
 #include "windows1252.h"
 
 namespace {
@@ -53,25 +55,12 @@ std::optional<double> ParseNumber(std::string_view text) {
     return v;
 }
 
-// Every Y written as (P), as the window's sampler does.
-std::string ReplaceY(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == 'Y') {
-            out += "(P)";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 void EvaluateLine(const Options& o, const std::string& utf8) {
     std::string text = Utf8ToWindows1252(utf8);
     fktint::ParamQ = o.q;
     fktint::ParamP = o.y.value_or(o.p);
-    if (o.y) text = ReplaceY(text);
+    // Every Y written as (P), as the window's sampler does.
+    if (o.y) text = sampling::ReplaceAll(std::move(text), "Y", "(P)");
     const double v = fktint::EvalFormula(text, o.x);
     std::printf("%.17g %d %.17g\n", v, fktint::CalcError, fktint::ParamP);
 }
