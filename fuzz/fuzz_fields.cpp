@@ -37,10 +37,8 @@ struct Road {
         chart = std::make_unique<TPlot3D>();
         chart->resize(design::ChartWidth, design::ChartHeight);
         design::ApplyChartDesign(*chart);
-        chart->SetBoundBoxStyle(bbFaces);
-        chart->SetVisibleXCoords(true);
-        chart->SetVisibleYCoords(true);
-        chart->SetVisibleZCoords(true);
+        design::ShowCube(*chart, true);
+        design::ShowScales(*chart, true);
     }
     std::unique_ptr<QApplication> app;
     std::unique_ptr<TPlot3D> chart;
