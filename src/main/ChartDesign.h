@@ -23,6 +23,8 @@ inline constexpr int ChartWidth = 823;
 inline constexpr int ChartHeight = 653;
 // Magnification 1.1 was chosen for a 540-pixel-high chart.
 inline constexpr double MagnificationPer540 = 1.1;
+// One wheel step scales the six interval fields by this.
+inline constexpr double WheelFactor = 1.02;
 
 // Gives a chart every design value of the window, through its setters.
 void ApplyChartDesign(TPlot3D& chart);

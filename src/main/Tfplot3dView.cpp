@@ -14,7 +14,6 @@ namespace {
 
 constexpr double ZoomOutFactor = 1.1;
 constexpr double ZoomInFactor = 0.9090909090909091;
-constexpr double WheelFactor = 1.02;
 
 }  // namespace
 
@@ -58,17 +57,8 @@ void Tfplot3d::M6C() {
     P3D1->Repaint();
 }
 
-QLineEdit* Tfplot3d::FieldByNumber(int n) const {
-    const QString name = QStringLiteral("e%1").arg(n);
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->objectName().compare(name, Qt::CaseInsensitive) == 0) return e;
-    return nullptr;
-}
-
 void Tfplot3d::ScaleFields(const std::function<double(double)>& scale) {
-    for (int n = 1; n <= 6; ++n) {
-        QLineEdit* field = FieldByNumber(n);
-        if (!field) continue;
+    for (QLineEdit* field : {E1, E2, E3, E4, E5, E6}) {
         const double v = design::FieldValue(field->text());
         field->setText(QString::fromStdString(sampling::FormatNumber(scale(v), 1, 2)));
     }
@@ -81,20 +71,18 @@ void Tfplot3d::M7C(QObject* sender) {
 }
 
 void Tfplot3d::FormMouseWheelDown() {
-    if (!Ready) return;
-    P3D1->SetSuppressPaint(true);
-    Ready = false;
-    ScaleFields([](double v) { return v / WheelFactor; });
-    Ready = true;
-    E1C();
-    P3D1->SetSuppressPaint(false);
+    WheelZoom([](double v) { return v / design::WheelFactor; });
 }
 
 void Tfplot3d::FormMouseWheelUp() {
+    WheelZoom([](double v) { return v * design::WheelFactor; });
+}
+
+void Tfplot3d::WheelZoom(const std::function<double(double)>& scale) {
     if (!Ready) return;
     P3D1->SetSuppressPaint(true);
     Ready = false;
-    ScaleFields([](double v) { return v * WheelFactor; });
+    ScaleFields(scale);
     Ready = true;
     E1C();
     P3D1->SetSuppressPaint(false);
