@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr double WheelFactor = 1.02;
-
 struct Road {
     Road() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,10 +35,8 @@ struct Road {
         chart = std::make_unique<TPlot3D>();
         chart->resize(design::ChartWidth, design::ChartHeight);
         design::ApplyChartDesign(*chart);
-        chart->SetBoundBoxStyle(bbFaces);
-        chart->SetVisibleXCoords(true);
-        chart->SetVisibleYCoords(true);
-        chart->SetVisibleZCoords(true);
+        design::ShowCube(*chart, true);
+        design::ShowScales(*chart, true);
     }
     std::unique_ptr<QApplication> app;
     std::unique_ptr<TPlot3D> chart;
@@ -76,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         v[n] = sampling::FieldValue(lines[n]);
         CheckField(v[n]);
         // The wheel's rewrite of the field, read back as the next step would.
-        CheckField(sampling::FieldValue(sampling::FormatNumber(v[n] * WheelFactor, 1, 2)));
-        CheckField(sampling::FieldValue(sampling::FormatNumber(v[n] / WheelFactor, 1, 2)));
+        CheckField(sampling::FieldValue(sampling::FormatNumber(v[n] * design::WheelFactor, 1, 2)));
+        CheckField(sampling::FieldValue(sampling::FormatNumber(v[n] / design::WheelFactor, 1, 2)));
     }
     const sampling::TFieldValues fields{v[0], v[1], v[2], v[3], v[4], v[5]};
 

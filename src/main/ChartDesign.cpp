@@ -7,6 +7,13 @@
 
 namespace design {
 
+namespace {
+
+constexpr TColor CubeFrame = RgbToColor(64, 64, 64);
+constexpr TColor CubeHiddenLines = RgbToColor(176, 176, 176);
+
+}  // namespace
+
 void ApplyChartDesign(TPlot3D& c) {
     c.SetBoundBoxStyle(bbNone);
     c.SetCentX(340);
@@ -14,8 +21,8 @@ void ApplyChartDesign(TPlot3D& c) {
     c.SetColorFrame(clGray);
     c.SetColorBakGnd(clWhite);
     c.SetColorCodeAvg(false);
-    c.SetColorCubeFrame(RgbToColor(64, 64, 64));
-    c.SetColorCubeHidLin(RgbToColor(176, 176, 176));
+    c.SetColorCubeFrame(CubeFrame);
+    c.SetColorCubeHidLin(CubeHiddenLines);
     c.SetColorCubeFaceLow(clSilver);
     c.SetColorCubeFaceHigh(RgbToColor(238, 238, 254));
     c.SetColorXCoords(clBlue);
@@ -25,8 +32,7 @@ void ApplyChartDesign(TPlot3D& c) {
     c.SetColorHigh(clYellow);
     c.SetColorMid(clWhite);
     c.SetColorLow(clFuchsia);
-    c.SetColorScaleHigh(Gradation);
-    c.SetColorScaleLow(Gradation - GradationSpan);
+    SetGradation(c, Gradation);
     c.SetColorCodingMode(ccmTwoColors);
     c.SetColorScheme(csBWG);
     c.SetDecPlaceX(1);
@@ -50,9 +56,28 @@ void ApplyChartDesign(TPlot3D& c) {
     c.SetScaleFactZ(1);
     c.SetViewAngleX(ViewAngleX);
     c.SetViewAngleZ(ViewAngleZ);
-    c.SetVisibleXCoords(false);
-    c.SetVisibleYCoords(false);
-    c.SetVisibleZCoords(false);
+    ShowScales(c, false);
+}
+
+void SetGradation(TPlot3D& c, double gradation) {
+    c.SetColorScaleHigh(gradation);
+    c.SetColorScaleLow(gradation - GradationSpan);
+}
+
+void ShowScales(TPlot3D& c, bool on) {
+    c.SetVisibleXCoords(on);
+    c.SetVisibleYCoords(on);
+    c.SetVisibleZCoords(on);
+}
+
+void ShowCube(TPlot3D& c, bool on) {
+    if (on) {
+        c.SetColorCubeFrame(CubeFrame);
+        c.SetColorCubeHidLin(CubeHiddenLines);
+        c.SetBoundBoxStyle(bbFaces);
+    } else {
+        c.SetBoundBoxStyle(bbNone);
+    }
 }
 
 double MagnificationForHeight(int height) {
@@ -70,6 +95,8 @@ void StyleLabels(QPainter& canvas) {
 }
 
 std::string ToFormulaText(const QString& text) { return text.toLatin1().toStdString(); }
+
+double FieldValue(const QString& text) { return sampling::FieldValue(ToFormulaText(text)); }
 
 sampling::TChartRanges RangesOf(const TPlot3D& c) {
     return {c.RangeXLow(), c.RangeXHigh(), c.RangeYLow(), c.RangeYHigh(), c.RangeZLow(), c.RangeZHigh()};

@@ -23,9 +23,20 @@ inline constexpr int ChartWidth = 823;
 inline constexpr int ChartHeight = 653;
 // Magnification 1.1 was chosen for a 540-pixel-high chart.
 inline constexpr double MagnificationPer540 = 1.1;
+// One wheel step scales the six interval fields by this.
+inline constexpr double WheelFactor = 1.02;
 
 // Gives a chart every design value of the window, through its setters.
 void ApplyChartDesign(TPlot3D& chart);
+
+// The colour gradation field's value: ColorScaleHigh, with ColorScaleLow
+// GradationSpan below it.
+void SetGradation(TPlot3D& chart, double gradation);
+// The three coordinate scales together.
+void ShowScales(TPlot3D& chart, bool on);
+// The shaded axes cube, in the design's frame colours; switching it off
+// leaves the colours as they are.
+void ShowCube(TPlot3D& chart, bool on);
 
 // The magnification start-up chooses for a chart of this height: height/540
 // times 1.1, kept within 0 ... 2 and rounded to the two decimals the size
@@ -39,6 +50,8 @@ void StyleLabels(QPainter& canvas);
 // A text as the interpreter reads it: one byte per character; characters
 // beyond Latin-1 become "?".
 std::string ToFormulaText(const QString& text);
+// The number an interval field's text stands for (sampling::FieldValue).
+double FieldValue(const QString& text);
 
 // The six range values the chart holds now.
 sampling::TChartRanges RangesOf(const TPlot3D& chart);

@@ -8,8 +8,6 @@
 
 namespace {
 
-double FieldValueOf(const QString& text) { return sampling::FieldValue(design::ToFormulaText(text)); }
-
 void ApplySettings(TPlot3D& chart, const TRenderSettings& s) {
     chart.SetCentX(s.width / 2);
     chart.SetCentY(s.height / 2);
@@ -18,16 +16,9 @@ void ApplySettings(TPlot3D& chart, const TRenderSettings& s) {
     chart.SetViewAngleX(std::nearbyint(s.angleX));
     chart.SetViewAngleZ(std::nearbyint(s.angleZ));
     chart.SetMeshVisible(s.mesh);
-    chart.SetVisibleXCoords(s.coords);
-    chart.SetVisibleYCoords(s.coords);
-    chart.SetVisibleZCoords(s.coords);
-    if (s.cube) {
-        chart.SetColorCubeFrame(RgbToColor(64, 64, 64));
-        chart.SetColorCubeHidLin(RgbToColor(176, 176, 176));
-        chart.SetBoundBoxStyle(bbFaces);
-    }
-    chart.SetColorScaleHigh(s.gradation);
-    chart.SetColorScaleLow(s.gradation - design::GradationSpan);
+    design::ShowScales(chart, s.coords);
+    design::ShowCube(chart, s.cube);
+    design::SetGradation(chart, s.gradation);
     chart.SetColorHigh(s.color1);
     chart.SetColorLow(s.color2);
 }
@@ -47,8 +38,9 @@ QImage RenderSurface(const TRenderSettings& s) {
     fktint::ParamQ = s.q;
     const std::string formula = design::ToFormulaText(s.formula);
     sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
-    const sampling::TFieldValues fields{FieldValueOf(s.xLow), FieldValueOf(s.yLow), FieldValueOf(s.zLow),
-                                        FieldValueOf(s.xHigh), FieldValueOf(s.yHigh), FieldValueOf(s.zHigh)};
+    const sampling::TFieldValues fields{design::FieldValue(s.xLow),  design::FieldValue(s.yLow),
+                                        design::FieldValue(s.zLow),  design::FieldValue(s.xHigh),
+                                        design::FieldValue(s.yHigh), design::FieldValue(s.zHigh)};
     design::SetRanges(chart, sampling::ChartRanges(fields));
     sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
 

@@ -33,7 +33,7 @@ void Tfplot3d::FormCreate() {
     // way to take away their move command, so moving stays with them.
     P3D1->SetCentX(P3D1->Width() / 2);
     P3D1->SetCentY(P3D1->Height() / 2);
-    Rx3->SetValue(P3D1->Height() / 540.0 * design::MagnificationPer540);
+    Rx3->SetValue(design::MagnificationForHeight(P3D1->Height()));
     P3D1->SetMagnification(Rx3->Value());
     Ready = true;
 }

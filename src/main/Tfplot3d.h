@@ -166,7 +166,8 @@ private:
 
     // Rewrites the six interval fields with their values rescaled.
     void ScaleFields(const std::function<double(double)>& scale);
-    QLineEdit* FieldByNumber(int n) const;
+    // One wheel step: the fields rescaled, the chart redrawn with one paint.
+    void WheelZoom(const std::function<double(double)>& scale);
     void Wheel(int angleDelta);
 
     bool shown_ = false;

@@ -8,22 +8,15 @@
 #include "fktint.h"
 #include "sampling.h"
 
-namespace {
-
-double FieldValueOf(const QLineEdit* field) {
-    return sampling::FieldValue(design::ToFormulaText(field->text()));
-}
-
-}  // namespace
-
 void Tfplot3d::FormShow() {
     sampling::SampleSurface(FormulaText, design::RangesOf(*P3D1), P3D1->Grid());
 }
 
 void Tfplot3d::E1C() {
     // Braced initialisers run in order: the fields are read E1 ... E6.
-    const sampling::TFieldValues fields{FieldValueOf(E1), FieldValueOf(E2), FieldValueOf(E3),
-                                        FieldValueOf(E4), FieldValueOf(E5), FieldValueOf(E6)};
+    const sampling::TFieldValues fields{design::FieldValue(E1->text()), design::FieldValue(E2->text()),
+                                        design::FieldValue(E3->text()), design::FieldValue(E4->text()),
+                                        design::FieldValue(E5->text()), design::FieldValue(E6->text())};
     design::SetRanges(*P3D1, sampling::ChartRanges(fields));
     if (Ready) FormShow();
 }

@@ -14,9 +14,6 @@ namespace {
 
 constexpr double ZoomOutFactor = 1.1;
 constexpr double ZoomInFactor = 0.9090909090909091;
-constexpr double WheelFactor = 1.02;
-constexpr TColor CubeFrame = RgbToColor(64, 64, 64);
-constexpr TColor CubeHiddenLines = RgbToColor(176, 176, 176);
 
 }  // namespace
 
@@ -26,10 +23,7 @@ void Tfplot3d::rx1C(QObject* sender) {
     if (sender == Rx3) P3D1->SetMagnification(Rx3->Value());
 }
 
-void Tfplot3d::rx4C() {
-    P3D1->SetColorScaleHigh(Rx4->Value());
-    P3D1->SetColorScaleLow(Rx4->Value() - design::GradationSpan);
-}
+void Tfplot3d::rx4C() { design::SetGradation(*P3D1, Rx4->Value()); }
 
 void Tfplot3d::P3D1M(TPlot3D& /*sender*/, int& /*centerX*/, int& /*centerY*/, double& rotXAngle,
                      double& rotZAngle, double& /*magnification*/, TShiftState /*shift*/) {
@@ -39,22 +33,11 @@ void Tfplot3d::P3D1M(TPlot3D& /*sender*/, int& /*centerX*/, int& /*centerY*/, do
 
 void Tfplot3d::CB3C() { P3D1->SetMeshVisible(CB3->isChecked()); }
 
-void Tfplot3d::CB4C() {
-    const bool on = CB4->isChecked();
-    P3D1->SetVisibleXCoords(on);
-    P3D1->SetVisibleYCoords(on);
-    P3D1->SetVisibleZCoords(on);
-}
+void Tfplot3d::CB4C() { design::ShowScales(*P3D1, CB4->isChecked()); }
 
 void Tfplot3d::CB1C() {
     P3D1->SetSuppressPaint(true);
-    if (CB1->isChecked()) {
-        P3D1->SetColorCubeFrame(CubeFrame);
-        P3D1->SetColorCubeHidLin(CubeHiddenLines);
-        P3D1->SetBoundBoxStyle(bbFaces);
-    } else {
-        P3D1->SetBoundBoxStyle(bbNone);
-    }
+    design::ShowCube(*P3D1, CB1->isChecked());
     P3D1->SetSuppressPaint(false);
 }
 
@@ -74,18 +57,9 @@ void Tfplot3d::M6C() {
     P3D1->Repaint();
 }
 
-QLineEdit* Tfplot3d::FieldByNumber(int n) const {
-    const QString name = QStringLiteral("e%1").arg(n);
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->objectName().compare(name, Qt::CaseInsensitive) == 0) return e;
-    return nullptr;
-}
-
 void Tfplot3d::ScaleFields(const std::function<double(double)>& scale) {
-    for (int n = 1; n <= 6; ++n) {
-        QLineEdit* field = FieldByNumber(n);
-        if (!field) continue;
-        const double v = sampling::FieldValue(design::ToFormulaText(field->text()));
+    for (QLineEdit* field : {E1, E2, E3, E4, E5, E6}) {
+        const double v = design::FieldValue(field->text());
         field->setText(QString::fromStdString(sampling::FormatNumber(scale(v), 1, 2)));
     }
 }
@@ -97,20 +71,18 @@ void Tfplot3d::M7C(QObject* sender) {
 }
 
 void Tfplot3d::FormMouseWheelDown() {
-    if (!Ready) return;
-    P3D1->SetSuppressPaint(true);
-    Ready = false;
-    ScaleFields([](double v) { return v / WheelFactor; });
-    Ready = true;
-    E1C();
-    P3D1->SetSuppressPaint(false);
+    WheelZoom([](double v) { return v / design::WheelFactor; });
 }
 
 void Tfplot3d::FormMouseWheelUp() {
+    WheelZoom([](double v) { return v * design::WheelFactor; });
+}
+
+void Tfplot3d::WheelZoom(const std::function<double(double)>& scale) {
     if (!Ready) return;
     P3D1->SetSuppressPaint(true);
     Ready = false;
-    ScaleFields([](double v) { return v * WheelFactor; });
+    ScaleFields(scale);
     Ready = true;
     E1C();
     P3D1->SetSuppressPaint(false);

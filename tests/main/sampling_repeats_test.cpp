@@ -9,21 +9,11 @@
 
 #include "fktint.h"
 #include "sampling.h"
+#include "sampling_fixture.h"
 
 namespace {
 
-class SamplingRepeatsTest : public ::testing::Test {
-protected:
-    void SetUp() override { fktint::ResetInterpreterState(); }
-    TMatrix grid;
-};
-
-double Position(double base, double other, int k) {
-    const long double w = std::fabs(static_cast<long double>(other) - base);
-    return static_cast<double>(static_cast<long double>(base) + w * k / sampling::GridPoints);
-}
-
-TEST_F(SamplingRepeatsTest, GridEqualsCellByCellEvaluationAcrossTheRows) {
+TEST_F(SamplingTest, GridEqualsCellByCellEvaluationAcrossTheRows) {
     struct Case {
         const char* formula;
         double q;
@@ -47,8 +37,8 @@ TEST_F(SamplingRepeatsTest, GridEqualsCellByCellEvaluationAcrossTheRows) {
         int differing = 0;
         for (int j = 1; j <= n; ++j) {
             for (int i = 1; i <= n; ++i) {
-                fktint::ParamP = Position(r.yHigh, r.yLow, j);
-                double v = fktint::EvalFormula(text, Position(r.xLow, r.xHigh, i));
+                fktint::ParamP = Expected(r.yHigh, r.yLow, j);
+                double v = fktint::EvalFormula(text, Expected(r.xLow, r.xHigh, i));
                 if (v > r.zHigh) v = r.zHigh;
                 if (!(v >= r.zLow)) v = r.zLow;
                 const double g = grid.Cell(i, j);

@@ -7,23 +7,11 @@
 
 #include "fktint.h"
 #include "sampling.h"
+#include "sampling_fixture.h"
 
 namespace {
 
 using sampling::TChartRanges;
-
-class SamplingTest : public ::testing::Test {
-protected:
-    void SetUp() override { fktint::ResetInterpreterState(); }
-    TMatrix grid;
-};
-
-// The k-th of 36 samples from base across |other - base|, as the sampler must
-// form it: in extended precision, rounded once.
-double Expected(double base, double other, int k) {
-    const long double w = std::fabs(static_cast<long double>(other) - base);
-    return static_cast<double>(static_cast<long double>(base) + w * k / 36);
-}
 
 struct ReplaceCase {
     const char* name;

@@ -48,6 +48,15 @@ constexpr std::string_view kUsage =
 
 constexpr int kMaxSide = 10000;
 
+// The whole text as a T, or nothing when any of it is not part of one.
+template <typename T>
+std::optional<T> Parsed(std::string_view s) {
+    T value{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
 struct ParseResult {
     TRenderSettings settings;
     QString output;
@@ -132,27 +141,22 @@ private:
     bool Number(std::string_view opt, double& out, double lo = -HUGE_VAL, double hi = HUGE_VAL) {
         const char* v = Next(opt);
         if (!v) return false;
-        const std::string_view s(v);
-        double d = 0;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-        if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(d))
-            return Fail(opt, "needs a number, not \"" + std::string(s) + "\"");
-        if (d < lo || d > hi)
+        const std::optional<double> d = Parsed<double>(v);
+        if (!d || !std::isfinite(*d)) return Fail(opt, "needs a number, not \"" + std::string(v) + "\"");
+        if (*d < lo || *d > hi)
             return Fail(opt, "must lie within " + QString::number(lo).toStdString() + " and " +
                                  QString::number(hi).toStdString());
-        out = d;
+        out = *d;
         return true;
     }
 
     bool Whole(std::string_view opt, int& out) {
         const char* v = Next(opt);
         if (!v) return false;
-        const std::string_view s(v);
-        int n = 0;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-        if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || n < 1 || n > kMaxSide)
+        const std::optional<int> n = Parsed<int>(v);
+        if (!n || *n < 1 || *n > kMaxSide)
             return Fail(opt, "needs whole numbers from 1 to " + std::to_string(kMaxSide));
-        out = n;
+        out = *n;
         return true;
     }
 
