@@ -1,6 +1,7 @@
 // One paint of the chart as the window shows it, against a floor: the bare
 // cost of filling the background and drawing the same 1225 outlined
 // quadrilaterals with QPainter on an image of the same size.
+#include "ChartDesign.h"
 #include "TPlot3D.h"
 
 #include <QImage>
@@ -19,34 +20,13 @@ std::unique_ptr<TPlot3D> WindowChart(bool cube) {
     auto chart = std::make_unique<TPlot3D>();
     TPlot3D& p = *chart;
     p.SetSuppressPaint(true);
-    p.resize(823, 653);
-    p.SetFrameStyle(fsNone);
-    p.SetBoundBoxStyle(cube ? bbFaces : bbNone);
-    p.SetColorCubeFrame(4210752);
-    p.SetColorCubeHidLin(11579568);
-    p.SetColorCubeFaceLow(clSilver);
-    p.SetColorCubeFaceHigh(16707310);
-    p.SetViewAngleX(66);
-    p.SetViewAngleZ(115);
-    p.SetMagnification(1.33);
-    p.SetCentX(411);
-    p.SetCentY(326);
-    p.SetRangeXLow(-3.996);
-    p.SetRangeXHigh(3.996);
-    p.SetRangeYLow(4);
-    p.SetRangeYHigh(-4);
-    p.SetRangeZLow(-4);
-    p.SetRangeZHigh(4);
-    p.SetColorScaleHigh(8);
-    p.SetColorScaleLow(-7);
-    p.SetColorLow(clFuchsia);
-    p.SetColorHigh(clYellow);
-    p.SetColorMesh(clMaroon);
-    p.SetMeshVisible(true);
-    p.SetDecPlaceZ(1);
-    p.SetColorXCoords(clBlue);
-    p.SetColorYCoords(clBlue);
-    p.SetColorZCoords(clRed);
+    p.resize(design::ChartWidth, design::ChartHeight);
+    design::ApplyChartDesign(p);
+    // What start-up and the cube and scale check boxes set on top.
+    p.SetCentX(design::ChartWidth / 2);
+    p.SetCentY(design::ChartHeight / 2);
+    p.SetMagnification(design::MagnificationForHeight(design::ChartHeight));
+    if (cube) p.SetBoundBoxStyle(bbFaces);
     p.SetVisibleXCoords(cube);
     p.SetVisibleYCoords(cube);
     p.SetVisibleZCoords(cube);

@@ -31,12 +31,12 @@ void TPlot3D::MouseMove(TShiftState shift, int x, int y) {
     viewAngleX_ = Wrapped((dragOrigin_.y - y) * 360 / static_cast<double>(h) + dragOrigin_.viewAngleX);
     viewAngleY_ = 0;
     if (OnMouseAction) {
-        // What the handler writes through the properties would each paint a
-        // picture that the paint below replaces at once, before it is shown.
-        const bool held = holdPaint_;
-        holdPaint_ = true;
+        // The handler's writes through the properties are a batch: each would
+        // paint a picture that the paint below replaces before it is shown.
+        const bool suppressed = suppressPaint_;
+        suppressPaint_ = true;
         OnMouseAction(*this, centX_, centY_, viewAngleX_, viewAngleZ_, magnification_, shift);
-        holdPaint_ = held;
+        suppressPaint_ = suppressed;
     }
     // The handler may have changed the angles; build from what is stored now.
     RebuildRotationMatrix();

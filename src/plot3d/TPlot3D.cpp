@@ -224,7 +224,7 @@ void TPlot3D::SetSuppressPaint(bool b) {
 }
 
 void TPlot3D::Paint() {
-    if (suppressPaint_ || holdPaint_ || !isVisible()) return;
+    if (suppressPaint_ || !isVisible()) return;
     Compose();
     ++paintCount_;
     // The picture is complete now; its copy to the screen is coalesced by Qt.

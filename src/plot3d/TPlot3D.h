@@ -166,7 +166,8 @@ public:
     // --- Events -------------------------------------------------------------
     // Called on every rotating drag move with references to the chart's own
     // CentX, CentY, ViewAngleX, ViewAngleZ and Magnification; writes go
-    // straight into the chart, without the setter rules.
+    // straight into the chart, without the setter rules. Painting is
+    // suppressed while it runs: the move paints once, after it.
     TMouseActionEvent OnMouseAction;
     // Called at the end of every drawing pass with the painter of the
     // off-screen picture; the pen, brush and font it leaves there are kept for
@@ -321,8 +322,6 @@ private:
     DragState dragOrigin_;
 
     bool suppressPaint_ = false;
-    // Set while OnMouseAction runs: the drag paints once, after it.
-    bool holdPaint_ = false;
     int paintCount_ = 0;
     // Made at the first paint, or blank when first shown or read before it:
     // a picture that is never seen costs no memory.
