@@ -1,7 +1,8 @@
 // The large differential check of the compiled form: random formulas over
 // the whole language, each compiled once and evaluated for several random
 // X, P and Q by both roads, compared bit for bit (value, status, P after,
-// next random draw).
+// next random draw). The last input repeats the first X with other P and
+// Q, as a column of the grid does.
 //
 //   differential_check [COUNT [SEED]]     default 1000000 formulas, seed 1
 //
@@ -34,7 +35,7 @@ void PrintText(const std::string& text) {
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
     const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    constexpr int InputsPerFormula = 3;
+    constexpr int InputsPerFormula = 4;
 
     fktint::ResetInterpreterState();
     fktint_test::FormulaGenerator gen(seed);
@@ -46,8 +47,11 @@ int main(int argc, char** argv) {
         fktint_test::SetUserFunctions(i % 5 == 0);
         const std::string text = gen.Next();
         const fktint::CompiledFormula f = fktint::Compile(text);
+        double firstX = 0.0;
         for (int k = 0; k < InputsPerFormula; ++k) {
-            const fktint_test::Inputs in{gen.Value(), gen.Value(), gen.Value()};
+            const double x = k == InputsPerFormula - 1 ? firstX : gen.Value();
+            if (k == 0) firstX = x;
+            const fktint_test::Inputs in{x, gen.Value(), gen.Value()};
             const fktint_test::Outcome a = fktint_test::Direct(text, in);
             const fktint_test::Outcome b = fktint_test::Compiled(f, in);
             ++evaluations;

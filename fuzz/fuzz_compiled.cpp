@@ -1,8 +1,9 @@
 // The compiled form against EvalFormula on any bytes: for the same text, the
 // same X and the same starting state, Evaluate(Compile(text), x) must give
 // the same value bits (any NaN matching any NaN), the same CalcError and the
-// same ParamP afterwards. One compilation is evaluated for two values of X,
-// as the sampler reuses it across the grid.
+// same ParamP afterwards. One compilation is evaluated for two values of X
+// and then for the first X again with P and Q swapped, as the sampler reuses
+// it down a column of the grid.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -25,10 +26,16 @@ bool Same(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-void Start(const fuzz::EvalInput& in) {
+struct Run {
+    double x;
+    double p;
+    double q;
+};
+
+void Start(const Run& run) {
     fktint::ResetInterpreterState();
-    fktint::ParamP = in.p;
-    fktint::ParamQ = in.q;
+    fktint::ParamP = run.p;
+    fktint::ParamQ = run.q;
 }
 
 }  // namespace
@@ -36,13 +43,13 @@ void Start(const fuzz::EvalInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::EvalInput in = fuzz::SplitEvalInput(data, size);
     const fktint::CompiledFormula compiled = fktint::Compile(in.formula);
-    for (const double x : {in.x, in.q}) {
-        Start(in);
-        const double direct = fktint::EvalFormula(in.formula, x);
+    for (const Run& run : {Run{in.x, in.p, in.q}, Run{in.q, in.p, in.q}, Run{in.x, in.q, in.p}}) {
+        Start(run);
+        const double direct = fktint::EvalFormula(in.formula, run.x);
         const Outcome want{direct, fktint::CalcError, fktint::ParamP};
 
-        Start(in);
-        const double replayed = fktint::Evaluate(compiled, x);
+        Start(run);
+        const double replayed = fktint::Evaluate(compiled, run.x);
         const Outcome got{replayed, fktint::CalcError, fktint::ParamP};
 
         if (!Same(got.value, want.value) || got.status != want.status || !Same(got.p, want.p)) std::abort();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "evaluate.h"
@@ -15,6 +16,8 @@ namespace detail {
 namespace {
 
 // Writes down each step the reader takes; values are only stack places.
+// A load that an operator takes at once as its right operand is folded into
+// the operator's step, and the common operators get steps of their own.
 class RecordingBackend {
 public:
     struct Value {};
@@ -22,21 +25,45 @@ public:
     explicit RecordingBackend(std::vector<Step>& steps) : steps_(steps) {}
 
     std::size_t StackSize() const { return maxDepth_; }
+    std::size_t MemoCount() const { return memos_; }
 
-    Value Constant(double v) { return Push({StepCode::Constant, 0, 0, v, nullptr}); }
-    Value VarX() { return Push({StepCode::VarX, 0, 0, 0.0, nullptr}); }
-    Value ParamP() { return Push({StepCode::ParamP, 0, 0, 0.0, nullptr}); }
-    Value ParamQ() { return Push({StepCode::ParamQ, 0, 0, 0.0, nullptr}); }
-    Value ParamR() { return Push({StepCode::ParamR, 0, 0, 0.0, nullptr}); }
-    void Error(std::uint8_t code) { steps_.push_back({StepCode::Error, code, 0, 0.0, nullptr}); }
-    Value Negate(Value) { return Keep({StepCode::Negate, 0, 0, 0.0, nullptr}); }
+    Value Constant(double v) { return Push({.code = StepCode::Constant, .value = v}); }
+    Value VarX() { return Push({.code = StepCode::VarX}); }
+    Value ParamP() { return Push({.code = StepCode::ParamP}); }
+    Value ParamQ() { return Push({.code = StepCode::ParamQ}); }
+    Value ParamR() { return Push({.code = StepCode::ParamR}); }
+    void Error(std::uint8_t code) { steps_.push_back({.code = StepCode::Error, .op = code}); }
+    Value Negate(Value) {
+        if (!steps_.empty() && steps_.back().code == StepCode::Constant) {
+            steps_.back().value = -steps_.back().value;
+            return {};
+        }
+        return Keep({.code = StepCode::Negate});
+    }
     Value Apply(unsigned char op, Value, Value) {
         --depth_;
-        return Keep({StepCode::Apply, op, 0, 0.0, nullptr});
+        const Operand right = FoldableOperand();
+        if (op == '^' && right == Operand::Constant) {
+            Step& s = steps_.back();
+            s.code = s.value == 2 ? StepCode::Square : StepCode::PowerConstant;
+            return {};
+        }
+        const StepCode group = OperatorGroup(op);
+        const auto code = static_cast<StepCode>(static_cast<int>(group) + static_cast<int>(right));
+        if (right == Operand::Stack) return Keep({.code = code, .op = op});
+        Step& s = steps_.back();  // the load becomes the operator's step
+        s.code = code;
+        s.op = op;
+        return {};
     }
-    Value Floor(Value) { return Keep({StepCode::Floor, 0, 0, 0.0, nullptr}); }
-    Value Abs(Value) { return Keep({StepCode::Abs, 0, 0, 0.0, nullptr}); }
-    Value Call(const FunctionEntry& f, Value, int depth) { return Keep({StepCode::Call, 0, depth, 0.0, &f}); }
+    Value Floor(Value) { return Keep({.code = StepCode::Floor}); }
+    Value Abs(Value) { return Keep({.code = StepCode::Abs}); }
+    Value Call(const FunctionEntry& f, Value, int depth) {
+        if (f.argumentOnly && memos_ < MaxMemos) {
+            return Keep({.code = StepCode::RememberedCall, .memo = memos_++, .depth = depth, .function = &f});
+        }
+        return Keep({.code = StepCode::Call, .depth = depth, .function = &f});
+    }
 
 private:
     Value Push(const Step& s) {
@@ -50,12 +77,69 @@ private:
         return {};
     }
 
+    // The right operand is the topmost value; when the last step pushed it,
+    // nothing can come between that load and the operator.
+    Operand FoldableOperand() const {
+        if (steps_.empty()) return Operand::Stack;
+        switch (steps_.back().code) {
+            case StepCode::Constant:
+                return Operand::Constant;
+            case StepCode::VarX:
+                return Operand::X;
+            case StepCode::ParamP:
+                return Operand::P;
+            case StepCode::ParamQ:
+                return Operand::Q;
+            default:
+                return Operand::Stack;
+        }
+    }
+
+    static StepCode OperatorGroup(unsigned char op) {
+        switch (op) {
+            case '+':
+                return StepCode::Add;
+            case '-':
+                return StepCode::Subtract;
+            case '*':
+            case MiddleDot:
+                return StepCode::Multiply;
+            case '/':
+                return StepCode::Divide;
+            default:
+                return StepCode::Apply;
+        }
+    }
+
+    static constexpr std::uint16_t MaxMemos = 65535;
+
     std::vector<Step>& steps_;
     std::size_t depth_ = 0;
     std::size_t maxDepth_ = 0;
+    std::uint16_t memos_ = 0;
 };
 
-double Run(const std::vector<Step>& steps, double x, double* stack) {
+// What the call gives, and the status it leaves, from its memo when the
+// argument has the same bits as last time. A function of the argument alone
+// never reads CalcError, so a marker there shows whether it wrote a code.
+inline double RememberedCall(const Step& s, double a, CallMemo& memo) {
+    const auto argument = std::bit_cast<std::uint64_t>(a);
+    if (!memo.valid || memo.argument != argument) {
+        const std::uint8_t before = CalcError;
+        CalcError = CallMemo::NoStatusWrite;
+        memo.value = ComputeFunction(*s.function, a, s.depth);
+        memo.status = CalcError;
+        memo.argument = argument;
+        memo.valid = true;
+        CalcError = before;
+    }
+    if (memo.status != CallMemo::NoStatusWrite) CalcError = memo.status;
+    return memo.value;
+}
+
+// One case per step code; the folded forms read their right operand in place.
+// Inlined into both callers: the call would cost as much as a short formula.
+[[gnu::always_inline]] inline double Run(const std::vector<Step>& steps, double x, double* stack, CallMemo* memos) {
     double* top = stack - 1;  // the topmost value
     for (const Step& s : steps) {
         switch (s.code) {
@@ -80,11 +164,6 @@ double Run(const std::vector<Step>& steps, double x, double* stack) {
             case StepCode::Negate:
                 *top = -*top;
                 break;
-            case StepCode::Apply: {
-                const double r = *top--;
-                *top = ApplyOperator(s.op, *top, r);
-                break;
-            }
             case StepCode::Floor:
                 *top = WholePart(*top);
                 break;
@@ -94,6 +173,102 @@ double Run(const std::vector<Step>& steps, double x, double* stack) {
             case StepCode::Call:
                 *top = ComputeFunction(*s.function, *top, s.depth);
                 break;
+            case StepCode::RememberedCall:
+                *top = RememberedCall(s, *top, memos[s.memo]);
+                break;
+            case StepCode::Square:
+                *top = CalcError > 1 ? Fail(0.0) : Finite(*top * *top);
+                break;
+            case StepCode::PowerConstant:
+                *top = Finite(Power(*top, s.value));
+                break;
+
+            case StepCode::Apply:
+                --top;
+                *top = ApplyOperator(s.op, *top, top[1]);
+                break;
+            case StepCode::ApplyConstant:
+                *top = ApplyOperator(s.op, *top, s.value);
+                break;
+            case StepCode::ApplyX:
+                *top = ApplyOperator(s.op, *top, x);
+                break;
+            case StepCode::ApplyP:
+                *top = ApplyOperator(s.op, *top, fktint::ParamP);
+                break;
+            case StepCode::ApplyQ:
+                *top = ApplyOperator(s.op, *top, fktint::ParamQ);
+                break;
+
+            case StepCode::Add:
+                --top;
+                *top = Add(*top, top[1]);
+                break;
+            case StepCode::AddConstant:
+                *top = Add(*top, s.value);
+                break;
+            case StepCode::AddX:
+                *top = Add(*top, x);
+                break;
+            case StepCode::AddP:
+                *top = Add(*top, fktint::ParamP);
+                break;
+            case StepCode::AddQ:
+                *top = Add(*top, fktint::ParamQ);
+                break;
+
+            case StepCode::Subtract:
+                --top;
+                *top = Subtract(*top, top[1]);
+                break;
+            case StepCode::SubtractConstant:
+                *top = Subtract(*top, s.value);
+                break;
+            case StepCode::SubtractX:
+                *top = Subtract(*top, x);
+                break;
+            case StepCode::SubtractP:
+                *top = Subtract(*top, fktint::ParamP);
+                break;
+            case StepCode::SubtractQ:
+                *top = Subtract(*top, fktint::ParamQ);
+                break;
+
+            case StepCode::Multiply:
+                --top;
+                *top = Multiply(*top, top[1]);
+                break;
+            case StepCode::MultiplyConstant:
+                *top = Multiply(*top, s.value);
+                break;
+            case StepCode::MultiplyX:
+                *top = Multiply(*top, x);
+                break;
+            case StepCode::MultiplyP:
+                *top = Multiply(*top, fktint::ParamP);
+                break;
+            case StepCode::MultiplyQ:
+                *top = Multiply(*top, fktint::ParamQ);
+                break;
+
+            case StepCode::Divide:
+                --top;
+                *top = Divide(*top, top[1]);
+                break;
+            case StepCode::DivideConstant:
+                *top = Divide(*top, s.value);
+                break;
+            case StepCode::DivideX:
+                *top = Divide(*top, x);
+                break;
+            case StepCode::DivideP:
+                *top = Divide(*top, fktint::ParamP);
+                break;
+            case StepCode::DivideQ:
+                *top = Divide(*top, fktint::ParamQ);
+                break;
+            default:
+                __builtin_unreachable();  // every code has its case
         }
     }
     return *top;
@@ -108,6 +283,7 @@ CompiledFormula Compile(std::string_view text) {
     detail::RecordingBackend backend(f.steps_);
     detail::ReadFormula(text, 0, backend);
     f.stackSize_ = backend.StackSize();
+    f.memos_.resize(backend.MemoCount());
     f.steps_.shrink_to_fit();
     return f;
 }
@@ -122,10 +298,10 @@ double Evaluate(const CompiledFormula& formula, double x) {
     double v = 0.0;
     if (formula.stackSize_ <= Local) {
         std::array<double, Local> stack;
-        v = detail::Run(formula.steps_, x, stack.data());
+        v = detail::Run(formula.steps_, x, stack.data(), formula.memos_.data());
     } else {
         std::vector<double> stack(formula.stackSize_);
-        v = detail::Run(formula.steps_, x, stack.data());
+        v = detail::Run(formula.steps_, x, stack.data(), formula.memos_.data());
     }
     return detail::ClampResult(v);
 }

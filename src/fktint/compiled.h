@@ -16,6 +16,12 @@ namespace detail {
 
 struct FunctionEntry;
 
+// Where an operator's right operand comes from: the stack, or the load the
+// reader made just before the operator, folded into its step.
+enum class Operand : std::uint8_t { Stack, Constant, X, P, Q };
+
+inline constexpr int OperandKinds = 5;
+
 enum class StepCode : std::uint8_t {
     Constant,  // push value
     VarX,
@@ -24,18 +30,66 @@ enum class StepCode : std::uint8_t {
     ParamR,
     Error,     // CalcError := code
     Negate,
-    Apply,     // op on the two topmost values
     Floor,     // the bracket [ ]
     Abs,       // the bracket | |
     Call,      // function on the topmost value
+    RememberedCall,  // Call of an argument-only function, with its memo
+    Square,    // "^ 2" on the topmost value
+    PowerConstant,  // "^ value" on the topmost value
+    // Binary operators, each followed by its folded forms in Operand order.
+    Apply,  // any operator op
+    ApplyConstant,
+    ApplyX,
+    ApplyP,
+    ApplyQ,
+    Add,
+    AddConstant,
+    AddX,
+    AddP,
+    AddQ,
+    Subtract,
+    SubtractConstant,
+    SubtractX,
+    SubtractP,
+    SubtractQ,
+    Multiply,
+    MultiplyConstant,
+    MultiplyX,
+    MultiplyP,
+    MultiplyQ,
+    Divide,
+    DivideConstant,
+    DivideX,
+    DivideP,
+    DivideQ,
 };
 
+// A group's folded form is its first code plus the Operand.
+static_assert(static_cast<int>(StepCode::ApplyQ) - static_cast<int>(StepCode::Apply) == OperandKinds - 1);
+static_assert(static_cast<int>(StepCode::Add) - static_cast<int>(StepCode::Apply) == OperandKinds);
+static_assert(static_cast<int>(StepCode::Subtract) - static_cast<int>(StepCode::Add) == OperandKinds);
+static_assert(static_cast<int>(StepCode::Multiply) - static_cast<int>(StepCode::Subtract) == OperandKinds);
+static_assert(static_cast<int>(StepCode::Divide) - static_cast<int>(StepCode::Multiply) == OperandKinds);
+static_assert(static_cast<int>(StepCode::DivideQ) - static_cast<int>(StepCode::Divide) == OperandKinds - 1);
+
 struct Step {
-    StepCode code;
-    unsigned char op;  // Apply: the operator; Error: the code
-    int depth;         // Call: the nesting of its argument
-    double value;      // Constant
-    const FunctionEntry* function;  // Call
+    StepCode code = StepCode::Constant;
+    unsigned char op = 0;     // Apply: the operator; Error: the code
+    std::uint16_t memo = 0;   // RememberedCall: its place among the memos
+    int depth = 0;            // Call: the nesting of its argument
+    double value = 0.0;       // Constant, folded constant operand, PowerConstant
+    const FunctionEntry* function = nullptr;  // Call
+};
+
+// The last call of a RememberedCall step: the argument by its bits, the
+// value, and the status it left (NoStatusWrite if it wrote none).
+struct CallMemo {
+    static constexpr std::uint8_t NoStatusWrite = 255;
+
+    bool valid = false;
+    std::uint64_t argument = 0;
+    double value = 0.0;
+    std::uint8_t status = NoStatusWrite;
 };
 
 }  // namespace detail
@@ -52,6 +106,9 @@ private:
 
     std::vector<detail::Step> steps_;  // none for the empty text: 0 with status 1
     std::size_t stackSize_ = 0;
+    // A sampling walks down a column with X fixed, so a function of X alone
+    // meets the same argument again and again. Not part of the value.
+    mutable std::vector<detail::CallMemo> memos_;
 };
 
 // Normalises and reads text once. Writes no program-wide state.

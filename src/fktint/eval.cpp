@@ -81,14 +81,6 @@ private:
 
 double WholePart(double v) { return v >= 0 ? std::trunc(v) : std::trunc(v - 1); }
 
-double ClampResult(double v) {
-    if (v > MaxMagnitude) {
-        CalcError = 4;
-        return MaxMagnitude;
-    }
-    return v;
-}
-
 double EvaluateText(std::string_view text, double x, int depth) {
     if (text.empty()) {
         CalcError = 1;

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "fktint.h"
+
 namespace fktint::detail {
 
 // EvalFormula for a text met at the given nesting (F1 ... F5 evaluate their
@@ -13,6 +15,12 @@ double EvaluateText(std::string_view text, double x, int depth);
 double WholePart(double v);
 
 // The final clamp: a value above 1e10 becomes 1e10 with status 4.
-double ClampResult(double v);
+inline double ClampResult(double v) {
+    if (v > MaxMagnitude) {
+        CalcError = 4;
+        return MaxMagnitude;
+    }
+    return v;
+}
 
 }  // namespace fktint::detail

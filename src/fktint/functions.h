@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "operators.h"
+
 namespace fktint::detail {
 
 // The names, separated by single blanks. A function is selected by the
@@ -21,6 +23,10 @@ using Computation = double (*)(double a, int depth);
 struct FunctionEntry {
     std::string_view name;
     Computation compute;
+    // The value and the status codes written depend on the argument alone:
+    // no P, Q, random draw, clock or nested formula, and CalcError is never
+    // read. Such a call may be answered from an earlier one.
+    bool argumentOnly;
 };
 
 // Position of the first occurrence of name in FunctionNames, 0 if none.
@@ -31,6 +37,6 @@ int FunctionPosition(std::string_view name);
 const FunctionEntry* FindFunction(std::string_view name);
 
 // Computes f(a); a result that is no finite number fails like any step.
-double ComputeFunction(const FunctionEntry& f, double a, int depth);
+inline double ComputeFunction(const FunctionEntry& f, double a, int depth) { return Finite(f.compute(a, depth)); }
 
 }  // namespace fktint::detail

@@ -14,8 +14,7 @@ double Fail(double value) {
     return value;
 }
 
-double Finite(double v) {
-    if (std::isfinite(v)) return v;
+double FailNotFinite(double v) {
     CalcError = 2;
     return std::isnan(v) ? 0.0 : std::copysign(MaxMagnitude, v);
 }
@@ -129,15 +128,14 @@ double ZeroProductTail(double zero, double l, double r) {
 double ApplyOperator(unsigned char op, double l, double r) {
     switch (op) {
         case '+':
-            return Finite(l + r);
+            return Add(l, r);
         case '-':
-            return Finite(l - r);
+            return Subtract(l, r);
         case '*':
         case MiddleDot:
-            if (std::fabs(l) >= MaxMagnitude || std::fabs(r) >= MaxMagnitude) return Fail(MaxMagnitude);
-            return l * r;
+            return Multiply(l, r);
         case '/':
-            return r == 0 ? Fail(MaxMagnitude) : Finite(l / r);
+            return Divide(l, r);
         case '%':
             return Remainder(l, r);
         case '&':

@@ -2,7 +2,10 @@
 // function library.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "fktint.h"
 
 namespace fktint::detail {
 
@@ -18,10 +21,23 @@ inline constexpr std::uint64_t MaxProductSteps = 1'000'000;
 // Status 2 with its replacement value.
 double Fail(double value);
 
-// A step whose result is no finite number fails with status 2: an infinite
-// result gives 1e10 with its sign, an undefined one 0. Every operator and
-// function result passes through here, so a value in flight is always finite.
-double Finite(double v);
+// Status 2 for a result that is no finite number: 1e10 with its sign for an
+// infinite one, 0 for an undefined one.
+double FailNotFinite(double v);
+
+// A step whose result is no finite number fails. Every operator and function
+// result passes through here, so a value in flight is always finite.
+inline double Finite(double v) { return std::isfinite(v) ? v : FailNotFinite(v); }
+
+// The four common operators, inline for the compiled form's steps.
+inline double Add(double l, double r) { return Finite(l + r); }
+inline double Subtract(double l, double r) { return Finite(l - r); }
+inline double Multiply(double l, double r) {
+    // Operands below 1e10 cannot overflow.
+    if (std::fabs(l) >= MaxMagnitude || std::fabs(r) >= MaxMagnitude) return Fail(MaxMagnitude);
+    return l * r;
+}
+inline double Divide(double l, double r) { return r == 0 ? Fail(MaxMagnitude) : Finite(l / r); }
 
 // op L R for any operator character (the reader only hands over operators).
 double ApplyOperator(unsigned char op, double l, double r);

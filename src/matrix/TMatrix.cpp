@@ -37,9 +37,3 @@ bool TMatrix::Resize(int columns, int rows) {
 void TMatrix::SetNrOfColumns(int n) { Resize(std::max(n, 1), rows_); }
 
 void TMatrix::SetNrOfRows(int n) { Resize(columns_, std::max(n, 1)); }
-
-void TMatrix::SetCell(int column, int row, double value) {
-    if (!Inside(column, row)) return;
-    cells_[Index(column, row)] = value;
-    Changed();
-}

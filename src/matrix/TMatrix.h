@@ -32,7 +32,12 @@ public:
     double Cell(int column, int row) const noexcept {
         return Inside(column, row) ? cells_[Index(column, row)] : 0.0;
     }
-    void SetCell(int column, int row, double value);
+    // Inline: the sampler stores 1296 cells per sampling.
+    void SetCell(int column, int row, double value) {
+        if (!Inside(column, row)) return;
+        cells_[Index(column, row)] = value;
+        Changed();
+    }
 
     const std::string& Name() const noexcept { return name_; }
 

@@ -52,6 +52,23 @@ TEST_F(CompiledFormula, TrickyFormulas) {
     }
 }
 
+// A call of a function of its argument alone is answered from its last call
+// when the argument repeats, as it does down a column of the grid. What came
+// before may have left another status; the repeat must write exactly what
+// the call writes (nothing, its own code, or 0 from the special functions).
+TEST_F(CompiledFormula, RepeatedArgumentsBetweenChangingStatus) {
+    const std::vector<std::string> texts = {
+        "LN(P)+SIN(X)", "SIN(X)+LN(P)", "LN(P)+SIN(X)^2", "LN(P)+INT(X)^2", "INT(P)+SQRT(X)^2",
+        "LN(P)+BESSJ0(X)^2", "LN(P)+GAMMA(X)", "GAMMA(X)+LN(P)", "LN(X)+LN(P)^2", "TANH(X)+1/P",
+        "COSH(X)*LN(P)", "SIN(X)+SIN(X)+SIN(P)", "SIN(X;P)+SIN(P)", "SIN(P;X)+SIN(P)", "SQRT(Q)+X/P",
+    };
+    std::vector<Inputs> inputs;
+    for (const double x : {1.5, 0.0, -2.0, 60.0, -0.0}) {
+        for (const double p : {1.0, -1.0, 0.0, 2.5, 1.0, -3.0}) inputs.push_back({x, p, p / 2});
+    }
+    for (const std::string& t : texts) ExpectSameRoads(t, inputs);
+}
+
 // A smaller version of the large run under bench/ (differential_check).
 TEST_F(CompiledFormula, RandomCorpus) {
     fktint_test::FormulaGenerator gen(20240615);
@@ -60,6 +77,8 @@ TEST_F(CompiledFormula, RandomCorpus) {
         const std::string text = gen.Next();
         std::vector<Inputs> inputs;
         for (int k = 0; k < 3; ++k) inputs.push_back({gen.Value(), gen.Value(), gen.Value()});
+        // X once more with other P and Q: remembered calls meet their argument again.
+        inputs.push_back({inputs[0].x, gen.Value(), gen.Value()});
         ExpectSameRoads(text, inputs);
     }
 }
