@@ -18,9 +18,18 @@ namespace {
 // Writes down each step the reader takes; values are only stack places.
 // A load that an operator takes at once as its right operand is folded into
 // the operator's step, and the common operators get steps of their own.
+// A constant, X or Q that waits on the stack as the left operand of + - * /
+// is folded too: those loads give the same value whenever they are made.
+// A call is remembered where its argument stays the same down a column.
 class RecordingBackend {
 public:
-    struct Value {};
+    struct Value {
+        // The step that pushed this value, while nothing has changed it since.
+        std::ptrdiff_t load = -1;
+        // With X fixed the value may still change: it reads P, or status
+        // codes, or calls a function of more than its argument.
+        bool varies = true;
+    };
 
     explicit RecordingBackend(std::vector<Step>& steps) : steps_(steps) {}
 
@@ -29,52 +38,109 @@ public:
 
     Value Constant(double v) { return Push({.code = StepCode::Constant, .value = v}); }
     Value VarX() { return Push({.code = StepCode::VarX}); }
-    Value ParamP() { return Push({.code = StepCode::ParamP}); }
+    Value ParamP() { return Push({.code = StepCode::ParamP}); }  // ";" writes it
     Value ParamQ() { return Push({.code = StepCode::ParamQ}); }
-    Value ParamR() { return Push({.code = StepCode::ParamR}); }
+    Value ParamR() { return Push({.code = StepCode::ParamR}); }  // kept apart: rare
     void Error(std::uint8_t code) { steps_.push_back({.code = StepCode::Error, .op = code}); }
-    Value Negate(Value) {
+    Value Negate(Value v) {
         if (!steps_.empty() && steps_.back().code == StepCode::Constant) {
             steps_.back().value = -steps_.back().value;
-            return {};
+            return v;
         }
-        return Keep({.code = StepCode::Negate});
+        return Keep({.code = StepCode::Negate}, v.varies);
     }
-    Value Apply(unsigned char op, Value, Value) {
+    Value Apply(unsigned char op, Value l, Value r) {
         --depth_;
+        // "^", "\" and "~" read the status that earlier steps left.
+        const bool varies = l.varies || r.varies || op == '^' || op == '\\' || op == '~';
         const Operand right = FoldableOperand();
         if (op == '^' && right == Operand::Constant) {
             Step& s = steps_.back();
             s.code = s.value == 2 ? StepCode::Square : StepCode::PowerConstant;
-            return {};
+            if (s.code == StepCode::Square) SquareOfLoad();
+            return {.varies = varies};
         }
         const StepCode group = OperatorGroup(op);
-        const auto code = static_cast<StepCode>(static_cast<int>(group) + static_cast<int>(right));
-        if (right == Operand::Stack) return Keep({.code = code, .op = op});
-        Step& s = steps_.back();  // the load becomes the operator's step
-        s.code = code;
-        s.op = op;
-        return {};
-    }
-    Value Floor(Value) { return Keep({.code = StepCode::Floor}); }
-    Value Abs(Value) { return Keep({.code = StepCode::Abs}); }
-    Value Call(const FunctionEntry& f, Value, int depth) {
-        if (f.argumentOnly && memos_ < MaxMemos) {
-            return Keep({.code = StepCode::RememberedCall, .memo = memos_++, .depth = depth, .function = &f});
+        if (right == Operand::Stack) {
+            if (group != StepCode::Apply && l.load >= 0) {
+                return FoldLeft(group, steps_[static_cast<std::size_t>(l.load)], varies);
+            }
+            return Keep({.code = group, .op = op}, varies);
         }
-        return Keep({.code = StepCode::Call, .depth = depth, .function = &f});
+        Step& s = steps_.back();  // the load becomes the operator's step
+        s.code = static_cast<StepCode>(static_cast<int>(group) + static_cast<int>(right));
+        s.op = op;
+        if (s.code == StepCode::MultiplyX || s.code == StepCode::MultiplyP) ProductOfLoads();
+        return {.varies = varies};
+    }
+    Value Floor(Value v) { return Keep({.code = StepCode::Floor}, v.varies); }
+    Value Abs(Value v) { return Keep({.code = StepCode::Abs}, v.varies); }
+    Value Call(const FunctionEntry& f, Value a, int depth) {
+        if (!f.argumentOnly) return Keep({.code = StepCode::Call, .depth = depth, .function = &f}, true);
+        if (!a.varies && memos_ < MaxMemos) {
+            return Keep({.code = StepCode::RememberedCall, .memo = memos_++, .depth = depth, .function = &f}, false);
+        }
+        return Keep({.code = StepCode::Call, .depth = depth, .function = &f}, a.varies);
     }
 
 private:
     Value Push(const Step& s) {
         steps_.push_back(s);
         maxDepth_ = std::max(maxDepth_, ++depth_);
-        return {};
+        const bool sameEveryTime = s.code == StepCode::Constant || s.code == StepCode::VarX || s.code == StepCode::ParamQ;
+        if (!sameEveryTime) return {};
+        return {.load = static_cast<std::ptrdiff_t>(steps_.size() - 1), .varies = false};
     }
 
-    Value Keep(const Step& s) {
+    Value Keep(const Step& s, bool varies) {
         steps_.push_back(s);
-        return {};
+        return {.varies = varies};
+    }
+
+    // X^2 and P^2: when X or P was pushed just before the 2, the square is
+    // made as it is pushed.
+    void SquareOfLoad() {
+        if (steps_.size() < 2) return;
+        Step& load = steps_[steps_.size() - 2];
+        if (load.code != StepCode::VarX && load.code != StepCode::ParamP) return;
+        load.code = load.code == StepCode::VarX ? StepCode::SquareOfX : StepCode::SquareOfP;
+        steps_.pop_back();
+    }
+
+    // X*X and P*P: one step pushes the product.
+    void ProductOfLoads() {
+        if (steps_.size() < 2) return;
+        Step& load = steps_[steps_.size() - 2];
+        const bool xx = load.code == StepCode::VarX && steps_.back().code == StepCode::MultiplyX;
+        const bool pp = load.code == StepCode::ParamP && steps_.back().code == StepCode::MultiplyP;
+        if (!xx && !pp) return;
+        load.code = xx ? StepCode::XTimesX : StepCode::PTimesP;
+        steps_.pop_back();
+    }
+
+    // The left load leaves its place (Compile drops it) and is made by the
+    // operator instead; + and * give the same bits either way round.
+    Value FoldLeft(StepCode group, Step& load, bool varies) {
+        const StepCode loadCode = load.code;
+        const double value = load.value;
+        load.code = StepCode::Dropped;
+        const bool constant = loadCode == StepCode::Constant;
+        const bool x = loadCode == StepCode::VarX;
+        StepCode code = StepCode::Apply;
+        switch (group) {
+            case StepCode::Add:
+            case StepCode::Multiply:
+                code = static_cast<StepCode>(static_cast<int>(group) +
+                                             static_cast<int>(constant ? Operand::Constant : x ? Operand::X : Operand::Q));
+                break;
+            case StepCode::Subtract:
+                code = constant ? StepCode::ConstantMinus : x ? StepCode::XMinus : StepCode::QMinus;
+                break;
+            default:
+                code = constant ? StepCode::ConstantOver : x ? StepCode::XOver : StepCode::QOver;
+                break;
+        }
+        return Keep({.code = code, .value = value}, varies);
     }
 
     // The right operand is the topmost value; when the last step pushed it,
@@ -118,6 +184,9 @@ private:
     std::size_t maxDepth_ = 0;
     std::uint16_t memos_ = 0;
 };
+
+// l^2: a status above 1 left by earlier steps makes the power fail.
+inline double Square(double l) { return CalcError > 1 ? Fail(0.0) : Finite(l * l); }
 
 // What the call gives, and the status it leaves, from its memo when the
 // argument has the same bits as last time. A function of the argument alone
@@ -177,7 +246,19 @@ inline double RememberedCall(const Step& s, double a, CallMemo& memo) {
                 *top = RememberedCall(s, *top, memos[s.memo]);
                 break;
             case StepCode::Square:
-                *top = CalcError > 1 ? Fail(0.0) : Finite(*top * *top);
+                *top = Square(*top);
+                break;
+            case StepCode::SquareOfX:
+                *++top = Square(x);
+                break;
+            case StepCode::SquareOfP:
+                *++top = Square(fktint::ParamP);
+                break;
+            case StepCode::XTimesX:
+                *++top = Multiply(x, x);
+                break;
+            case StepCode::PTimesP:
+                *++top = Multiply(fktint::ParamP, fktint::ParamP);
                 break;
             case StepCode::PowerConstant:
                 *top = Finite(Power(*top, s.value));
@@ -267,6 +348,25 @@ inline double RememberedCall(const Step& s, double a, CallMemo& memo) {
             case StepCode::DivideQ:
                 *top = Divide(*top, fktint::ParamQ);
                 break;
+
+            case StepCode::ConstantMinus:
+                *top = Subtract(s.value, *top);
+                break;
+            case StepCode::XMinus:
+                *top = Subtract(x, *top);
+                break;
+            case StepCode::QMinus:
+                *top = Subtract(fktint::ParamQ, *top);
+                break;
+            case StepCode::ConstantOver:
+                *top = Divide(s.value, *top);
+                break;
+            case StepCode::XOver:
+                *top = Divide(x, *top);
+                break;
+            case StepCode::QOver:
+                *top = Divide(fktint::ParamQ, *top);
+                break;
             default:
                 __builtin_unreachable();  // every code has its case
         }
@@ -282,6 +382,7 @@ CompiledFormula Compile(std::string_view text) {
     if (text.empty()) return f;
     detail::RecordingBackend backend(f.steps_);
     detail::ReadFormula(text, 0, backend);
+    std::erase_if(f.steps_, [](const detail::Step& s) { return s.code == detail::StepCode::Dropped; });
     f.stackSize_ = backend.StackSize();
     f.memos_.resize(backend.MemoCount());
     f.steps_.shrink_to_fit();

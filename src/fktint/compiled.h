@@ -35,6 +35,10 @@ enum class StepCode : std::uint8_t {
     Call,      // function on the topmost value
     RememberedCall,  // Call of an argument-only function, with its memo
     Square,    // "^ 2" on the topmost value
+    SquareOfX,  // push X^2
+    SquareOfP,  // push P^2, P read at this moment
+    XTimesX,    // push X*X
+    PTimesP,    // push P*P
     PowerConstant,  // "^ value" on the topmost value
     // Binary operators, each followed by its folded forms in Operand order.
     Apply,  // any operator op
@@ -62,6 +66,14 @@ enum class StepCode : std::uint8_t {
     DivideX,
     DivideP,
     DivideQ,
+    // - and / with a constant, X or Q on the left, the topmost value right.
+    ConstantMinus,
+    XMinus,
+    QMinus,
+    ConstantOver,
+    XOver,
+    QOver,
+    Dropped,  // only while compiling: a load folded into a later operator
 };
 
 // A group's folded form is its first code plus the Operand.

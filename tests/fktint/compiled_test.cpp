@@ -44,6 +44,9 @@ TEST_F(CompiledFormula, TrickyFormulas) {
         "E*SIN(X)", "X*SIN", "IN(1)+2", "S(X)", "SN(X)+CN(X)+DN(X)", "TIME(X*1000)", "Y+P", "X;Q;P",
         std::string(300, '(') + "X+1", std::string(300, '[') + "SIN(" + std::string(300, '|') + "X",
         "X~X", "5~100000000000000000000", "X^2147483646", "0.5^2000000000", "(0-X)^21",
+        // Loads folded into the operators that take them.
+        "X*X+(P)*(P)", "X^2-(P)^2", "LN(P)+X^2", "LN(P)+(P)^2", "0-X", "1/X", "Q-X", "X/Q", "2/(P)",
+        "-2*X", "2--X", "X*X^2", "P;3+P*P", "1E9*X*X", "X-Q+P*Q-X/P", "(P;X)*(P)", "PI-X·X",
     };
     const std::vector<Inputs> inputs = {{0, 0, 0}, {1.5, 2, 0.5}, {-3, -1, 2}, {1, 1, 1}, {20000, 3, -0.5}};
     for (const bool userFunctions : {false, true}) {
