@@ -5,7 +5,12 @@ repetitions, and the ratios between benchmarks of the same run. The
 repetitions are interleaved in random order, so that a machine whose speed
 drifts (other work on it) weighs on every benchmark alike.
 
-Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N]
+The run is pinned to one CPU (--cpu, default the first this process may
+use): on a virtual machine the CPUs can differ in speed by half or more, and
+a run that the scheduler moves between them mixes both speeds into the
+ratios.
+
+Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N] [--cpu N]
 """
 import argparse
 import json
@@ -31,14 +36,15 @@ TARGETS = (
 )
 
 
-def run(binary, repetitions):
+def run(binary, repetitions, cpu):
     names = sorted({n for t in TARGETS for n in t[1:3] if n} | {f"Peer/native/{f}" for f in FORMULAS})
     pattern = "^(" + "|".join(n for n in names) + ")$"
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     out = subprocess.run(
         [binary, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
          "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"],
-        check=True, capture_output=True, text=True, env=env).stdout
+        check=True, capture_output=True, text=True, env=env,
+        preexec_fn=lambda: os.sched_setaffinity(0, {cpu})).stdout
     unit = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
     times = {}
     for b in json.loads(out)["benchmarks"]:
@@ -51,8 +57,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary", nargs="?", default=os.path.join(HERE, "..", "build", "fplot3d-bench"))
     parser.add_argument("--repetitions", type=int, default=9)
+    parser.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)))
     args = parser.parse_args()
-    median = run(args.binary, args.repetitions)
+    median = run(args.binary, args.repetitions, args.cpu)
+    print(f"pinned to CPU {args.cpu}")
 
     print(f"{'benchmark':32s} {'median CPU us':>14s}")
     for name in sorted(median):
