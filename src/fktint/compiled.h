@@ -2,7 +2,9 @@
 // depend on any value, so its steps can be written down in the order in
 // which the reader would take them and replayed for each X: every value,
 // status code, store into P, read of P and Q and random draw comes out
-// exactly as EvalFormula gives it.
+// exactly as EvalFormula gives it. To keep the steps few, loads are folded
+// into the operators that take them, and a call of a function of its
+// argument alone answers a repeated argument from its last call.
 #pragma once
 
 #include <cstddef>
