@@ -395,6 +395,7 @@ double Evaluate(const CompiledFormula& formula, double x) {
         return 0.0;
     }
     CalcError = 0;
+    detail::StartEvaluation();
     constexpr std::size_t Local = 64;
     double v = 0.0;
     if (formula.stackSize_ <= Local) {

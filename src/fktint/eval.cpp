@@ -8,6 +8,7 @@
 #include "evaluate.h"
 #include "fktint.h"
 #include "normalise.h"
+#include "operators.h"
 #include "random.h"
 #include "reader.h"
 
@@ -93,13 +94,17 @@ double EvaluateText(std::string_view text, double x, int depth) {
 
 }  // namespace detail
 
-double EvalFormula(std::string_view text, double x) { return detail::EvaluateText(text, x, 0); }
+double EvalFormula(std::string_view text, double x) {
+    detail::StartEvaluation();
+    return detail::EvaluateText(text, x, 0);
+}
 
 void ResetInterpreterState() {
     CalcError = 0;
     ParamP = ParamQ = ParamR = 0.0;
     for (auto& t : UserFunctionText) t.clear();
     detail::ResetRandom();
+    detail::StartEvaluation();
 }
 
 }  // namespace fktint

@@ -9,6 +9,8 @@
 
 namespace fktint::detail {
 
+std::int64_t WorkLeft = WorkPerEvaluation;
+
 double Fail(double value) {
     CalcError = 2;
     return value;
@@ -33,7 +35,7 @@ double PowerSteps(double l, double e, double bound) {
         return s * s;
     }
     if (e > 4 && e < 2147483647.0 && e == std::trunc(e)) {
-        const PowerLoopResult r = WholePowerLoop(l, static_cast<std::int64_t>(e));
+        const PowerLoopResult r = WholePowerLoop(l, static_cast<std::int64_t>(e), WorkLeft);
         if (r.limited) {
             CalcError = 4;
             return MaxMagnitude;
@@ -83,7 +85,6 @@ double Product(double l, double r) {
     // L ~ L: every pass multiplies by L / L = 1.
     if (l == r && r != 0 && CalcError == 0) return 1.0;
     double p = 1.0;
-    std::uint64_t passes = 0;
     do {
         if (r == 0) {
             CalcError = 2;
@@ -95,7 +96,11 @@ double Product(double l, double r) {
         r -= 1;
         if (r > 0 && CalcError == 0) {
             if (p == 0) return ZeroProductTail(p, l, r);
-            if (++passes == MaxProductSteps) CalcError = 2;
+            if (WorkLeft > 0) {
+                --WorkLeft;
+            } else {
+                CalcError = 2;
+            }
         }
     } while (r > 0 && CalcError == 0);
     return CalcError != 0 ? MaxMagnitude : p;

@@ -15,8 +15,13 @@ inline constexpr double Pi = 3.141592653589793;
 inline constexpr double GoldenRatio = 1.618033988749895;  // (sqrt(5) + 1) / 2
 inline constexpr double Euler = 2.718281828459045;        // exp(1)
 
-// "~" multiplies at most this many factors; a product that needs more fails.
-inline constexpr std::uint64_t MaxProductSteps = 1'000'000;
+// The loops of "^", "\" and "~" draw on one allowance of work per evaluation,
+// shared with the F1 ... F5 it calls. A surface pays it in each of its 1,296
+// cells, so it is kept to about 0.1 ms: a pass of "~" costs 1, a round of a
+// power 2. Past it a power computes its rest in one step and "~" fails.
+inline constexpr std::int64_t WorkPerEvaluation = 20'000;
+extern std::int64_t WorkLeft;
+inline void StartEvaluation() { WorkLeft = WorkPerEvaluation; }
 
 // Status 2 with its replacement value.
 double Fail(double value);

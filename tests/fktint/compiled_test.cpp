@@ -47,6 +47,9 @@ TEST_F(CompiledFormula, TrickyFormulas) {
         // Loads folded into the operators that take them.
         "X*X+(P)*(P)", "X^2-(P)^2", "LN(P)+X^2", "LN(P)+(P)^2", "0-X", "1/X", "Q-X", "X/Q", "2/(P)",
         "-2*X", "2--X", "X*X^2", "P;3+P*P", "1E9*X*X", "X-Q+P*Q-X/P", "(P;X)*(P)", "PI-X·X",
+        // The loops' work is shared by the whole evaluation.
+        "(X+1)~X+(X+1)~X", "(1+X/10000000)^8000000-(1+X/10000000)^8000000", "X~(X-1)+(1-X/10000000)^8000000",
+        "(1+X/10000000)^8000000+X~(X-1)", "F2(X)+(X+1)~X*(1+P/9999999)^9999999",
     };
     const std::vector<Inputs> inputs = {{0, 0, 0}, {1.5, 2, 0.5}, {-3, -1, 2}, {1, 1, 1}, {20000, 3, -0.5}};
     for (const bool userFunctions : {false, true}) {

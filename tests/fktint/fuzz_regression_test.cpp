@@ -127,4 +127,24 @@ TEST(FuzzRegressionSampling, NearOnePowersOverAWholeGrid) {
     }
 }
 
+// fuzz_fields, 30-minute run: a surface whose every cell needed a long
+// near-one power took over a second to draw. The loops' work is now drawn
+// from one allowance per evaluation: past it a power finishes in one step,
+// still close to the true value, and a long product fails.
+TEST(FuzzRegressionSampling, LongLoopsInEveryCell) {
+    fktint::ResetInterpreterState();
+    for (int i = 0; i < 36; ++i) {
+        for (int j = 0; j < 36; ++j) {
+            const double x = i / 36.0 * 5;
+            fktint::ParamP = j;
+            const double twice = fktint::EvalFormula("(1-X/10000000)^8000000+(1-X/10000000)^8000000", x);
+            EXPECT_EQ(fktint::CalcError, 0);
+            const long double base = 1 - x / 10000000;
+            EXPECT_NEAR(twice, static_cast<double>(2 * std::exp(8000000 * std::log(base))), 1e-11) << x;
+            EXPECT_EQ(fktint::EvalFormula("(X+999990)~999999", x), fktint::MaxMagnitude);
+            EXPECT_EQ(fktint::CalcError, 2);
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,9 +47,15 @@ double LiteralProduct(double l, double r, std::uint8_t& code) {
     return code != 0 ? 1e10 : p;
 }
 
+// The loop with work to spare, so that only its own shortcuts act.
+PowerLoopResult Unbounded(double base, std::int64_t n) {
+    std::int64_t work = std::numeric_limits<std::int64_t>::max();
+    return fktint::detail::WholePowerLoop(base, n, work);
+}
+
 void ExpectSamePowerLoop(double base, std::int64_t n) {
     const PowerLoopResult want = LiteralPowerLoop(base, n);
-    const PowerLoopResult got = fktint::detail::WholePowerLoop(base, n);
+    const PowerLoopResult got = Unbounded(base, n);
     ASSERT_EQ(got.limited, want.limited) << "base " << base << " n " << n;
     if (!want.limited) {
         ASSERT_EQ(Bits(got.value), Bits(want.value)) << "base " << std::hexfloat << base << " n " << std::dec << n
@@ -94,7 +101,7 @@ TEST_F(PowerLoop, NearOneBasesMatchPassByPass) {
     std::uniform_int_distribution<std::int64_t> moderate(5, 200000);
     for (const double b : NearOneBases(rng)) {
         for (int i = 0; i < 4; ++i) ExpectSamePowerLoop(b, moderate(rng));
-        ExpectSamePowerLoop(b, 1900001);  // just inside the pass budget
+        ExpectSamePowerLoop(b, 1900001);
     }
 }
 
@@ -104,20 +111,31 @@ TEST_F(PowerLoop, LongNearOneRunsMatchPassByPass) {
         ExpectSamePowerLoop(b, 30000001);
 }
 
-// Where every pass must be multiplied, the budget ends the loop and the rest
-// is one step: the value stays within a few ulps per million passes of the
-// pass-by-pass one, and the limit is decided the same way.
-TEST_F(PowerLoop, PastTheBudgetStaysCloseToPassByPass) {
+// Where every pass must be multiplied, spent work ends the loop and the rest
+// is one step, close to the true power. Passes one by one drift from that by
+// up to half an ulp each: with a fresh evaluation's work the values agree to
+// 1e-12, and however early the work runs out (none at all included) to that
+// drift, or below the smallest normal number where passes one by one settle
+// on a subnormal value. The limit is decided the same way.
+TEST_F(PowerLoop, PastItsWorkStaysCloseToPassByPass) {
     std::mt19937_64 rng(7);
     std::vector<double> bases = NearOneBases(rng);
-    bases.push_back(1 - 1e-9);
+    for (const double b : {1 - 1e-9, 1.5, -1.5, 0.5, -0.99, 3.0, 1e5, -1e5, 0.0, -0.0}) bases.push_back(b);
     for (const double b : bases) {
-        for (const std::int64_t n : {std::int64_t{3000001}, std::int64_t{6000000}}) {
+        for (const std::int64_t n : {std::int64_t{5}, std::int64_t{77}, std::int64_t{3000001}, std::int64_t{6000000}}) {
             const PowerLoopResult want = LiteralPowerLoop(b, n);
-            const PowerLoopResult got = fktint::detail::WholePowerLoop(b, n);
-            EXPECT_EQ(got.limited, want.limited) << std::hexfloat << b << " " << n;
-            if (!want.limited) {
-                EXPECT_NEAR(got.value, want.value, 1e-12 * std::fabs(want.value)) << b << " " << n;
+            for (const std::int64_t given : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{9},
+                                             fktint::detail::WorkPerEvaluation}) {
+                std::int64_t work = given;
+                const PowerLoopResult got = fktint::detail::WholePowerLoop(b, n, work);
+                EXPECT_GE(work, 0);
+                EXPECT_EQ(got.limited, want.limited) << std::hexfloat << b << " " << std::dec << n << " " << given;
+                if (!want.limited) {
+                    const double drift = given == fktint::detail::WorkPerEvaluation ? 0 : static_cast<double>(n) * 0x1p-52;
+                    EXPECT_NEAR(got.value, want.value, (drift + 1e-12) * std::fabs(want.value) + DBL_MIN)
+                        << b << " " << n << " " << given;
+                    EXPECT_EQ(std::signbit(got.value), std::signbit(want.value)) << b << " " << n << " " << given;
+                }
             }
         }
     }
@@ -144,7 +162,7 @@ TEST_F(PowerLoop, HugeExponentsEndQuickly) {
         {-(1 + 0x1p-52), 2000000001, -(1 + 2000000001 * 0x1p-52), false},
     };
     for (const Case& c : cases) {
-        const PowerLoopResult r = fktint::detail::WholePowerLoop(c.base, c.n);
+        const PowerLoopResult r = Unbounded(c.base, c.n);
         EXPECT_EQ(r.limited, c.limited) << c.base;
         if (!c.limited) {
             EXPECT_EQ(Bits(r.value), Bits(c.value)) << std::hexfloat << c.base << " " << r.value;
@@ -156,8 +174,8 @@ TEST_F(PowerLoop, HugeExponentsEndQuickly) {
 // for every later pass; only the sign follows the parity.
 TEST_F(PowerLoop, SettledMagnitudes) {
     for (const double b : {0.9, -0.9, 0.999, -0.999, 1e-300, -5e-324, 0.75}) {
-        const PowerLoopResult evenHuge = fktint::detail::WholePowerLoop(b, 2147483646);
-        const PowerLoopResult oddHuge = fktint::detail::WholePowerLoop(b, 2147483645);
+        const PowerLoopResult evenHuge = Unbounded(b, 2147483646);
+        const PowerLoopResult oddHuge = Unbounded(b, 2147483645);
         EXPECT_EQ(Bits(evenHuge.value), Bits(LiteralPowerLoop(b, 4000000).value)) << b;
         EXPECT_EQ(Bits(oddHuge.value), Bits(LiteralPowerLoop(b, 4000001).value)) << b;
     }
@@ -169,7 +187,8 @@ TEST_F(PowerLoop, FormulasWithHugeExponents) {
         {"Half", "0.5^2000000000", 0, 0, 0},
         {"MinusOneOdd", "(0-1)^2000000001", 0, -1, 0},
         {"RootOfTiny", "X\\0.0000000005", 1, 1, 0},
-        // Every pass would round: the budget finishes these in one step.
+        // Every pass would round: once the evaluation's work is spent the
+        // rest is one step.
         {"NextToOneGrowsPastLimit", "(1+0.0000001)^2000000000", 0, 1e10, 4},
         {"NextToOneShrinks", "(1-0.0000001)^2000000000", 0, std::exp(2e9 * std::log1p((1 - 1e-7) - 1)), 0, 1e-95},
     };
@@ -185,6 +204,7 @@ void ExpectSameProduct(double l, double r, std::uint8_t entryCode) {
     std::uint8_t code = entryCode;
     const double want = LiteralProduct(l, r, code);
     fktint::CalcError = entryCode;
+    fktint::detail::WorkLeft = std::numeric_limits<std::int64_t>::max();
     const double got = fktint::detail::Product(l, r);
     ASSERT_EQ(fktint::CalcError, code) << l << " ~ " << r << " entry " << int{entryCode};
     ASSERT_EQ(Bits(got), Bits(want)) << l << " ~ " << r << ": " << got << " vs " << want;
@@ -217,14 +237,21 @@ TEST_F(ProductLoop, ZeroTailsMatchPassByPass) {
 
 TEST_F(ProductLoop, LargeOperands) {
     ExpectSameProduct(123456.5, 123456.5, 0);       // L ~ L is 1
-    ExpectSameProduct(1000001, 1000000, 0);          // a million passes, within the bound
+    ExpectSameProduct(1000001, 1000000, 0);          // a million passes
     ExpectSameProduct(-999999.5, 999999.5, 0);
 
+    // Each pass after the first costs a unit of the evaluation's work.
     fktint::CalcError = 0;
-    EXPECT_EQ(fktint::detail::Product(1000002, 1000001), 1e10);  // one pass too many
+    fktint::detail::WorkLeft = 10;
+    EXPECT_EQ(fktint::detail::Product(12, 11), 12);  // eleven passes
+    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::detail::WorkLeft, 0);
+    fktint::detail::WorkLeft = 10;
+    EXPECT_EQ(fktint::detail::Product(13, 12), 1e10);  // one pass too many
     EXPECT_EQ(fktint::CalcError, 2);
 
     // Passes that would never end: r no longer moves.
+    fktint::detail::StartEvaluation();
     fktint::CalcError = 0;
     EXPECT_EQ(Bits(fktint::detail::Product(5, 1e20)), Bits(0.0));
     EXPECT_EQ(fktint::CalcError, 0);
@@ -233,7 +260,7 @@ TEST_F(ProductLoop, LargeOperands) {
     EXPECT_EQ(fktint::detail::Product(3e20, 1e20), 1e10);
     EXPECT_EQ(fktint::CalcError, 2);
     fktint::CalcError = 0;
-    EXPECT_EQ(fktint::detail::Product(-1e20, 1e20), 1e10);  // alternates, never settles
+    EXPECT_EQ(fktint::detail::Product(-1e20, 1e20), 1e10);  // alternates until the work is spent
     EXPECT_EQ(fktint::CalcError, 2);
 }
 
@@ -255,7 +282,11 @@ TEST_F(ProductLoop, FormulasWithHugeCounts) {
     const fktint_test::EvalCase cases[] = {
         {"ReachesZero", "5~100000000000000000000", 0, 0, 0},
         {"SameOperands", "X~X", 1e20, 1, 0},
-        {"TooManyPasses", "X~(X-1)", 2e6, 1e10, 2},
+        // The first pass is free, each further one costs a unit of work.
+        {"WithinTheWork", "(X+1)~X", 20001, 20002, 0, 1e-6},
+        {"TooManyPasses", "(X+1)~X", 20002, 1e10, 2},
+        {"SharedWithinTheWork", "(X+1)~X-(X+1)~X", 10001, 0, 0},
+        {"SharedPastTheWork", "(X+1)~X-(X+1)~X", 10002, 10003 - 1e10, 2, 1e-3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
