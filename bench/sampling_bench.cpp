@@ -1,7 +1,9 @@
 // One sampling of the default grid through the shared sampling function, next
 // to two peers over the same 1296 points: a compiled expression parser (the
 // formula parsed once, evaluated per point) and the formula written in C++.
-// Sample/heavy/* samples formulas whose special functions cost the most.
+// Sample/heavy/* samples formulas whose special functions cost the most;
+// Sample/worst/* formulas whose every cell spends all the loop work an
+// evaluation allows.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -163,6 +165,11 @@ const std::array<HeavyCase, 8> Heavy{{
     {"SN", "SN(X*2)", 0.5},
 }};
 
+const std::array<HeavyCase, 2> Worst{{
+    {"power_near_one", "(1-X/10000000)^8000000", 0},
+    {"long_product", "(X+999990)~999999", 0},
+}};
+
 const bool Registered = [] {
     for (const FormulaCase& f : Formulas) {
         const std::string name = f.name;
@@ -188,6 +195,12 @@ const bool Registered = [] {
         benchmark::RegisterBenchmark(("Sample/heavy/" + name).c_str(),
                                      [&h](benchmark::State& s) { SampleFormula(s, h.formula, h.q); })
             ->Unit(benchmark::kMicrosecond);
+    }
+    for (const HeavyCase& w : Worst) {
+        const std::string name = w.name;
+        benchmark::RegisterBenchmark(("Sample/worst/" + name).c_str(),
+                                     [&w](benchmark::State& s) { SampleFormula(s, w.formula, w.q); })
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
