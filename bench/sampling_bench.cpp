@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <string>
 
 #ifdef FPLOT3D_HAVE_MUPARSER
@@ -147,14 +148,15 @@ void MuParser(benchmark::State& state, const FormulaCase& f) {
 }
 #endif
 
-// Special functions over the default grid. Q is the modulus of SN.
-struct HeavyCase {
+// A formula sampled over the default grid with the given Q.
+struct SampledCase {
     const char* name;
     const char* formula;
     double q;
 };
 
-const std::array<HeavyCase, 8> Heavy{{
+// Special functions; Q is the modulus of SN.
+const std::array<SampledCase, 8> Heavy{{
     {"EULERPHI", "EULERPHI(X*1000+5000)", 0},
     {"GAMMA_negative", "GAMMA(X*12.5-50)", 0},
     {"GAMMA_huge_negative", "GAMMA(X*100000000-1000000000.5)", 0},
@@ -165,10 +167,18 @@ const std::array<HeavyCase, 8> Heavy{{
     {"SN", "SN(X*2)", 0.5},
 }};
 
-const std::array<HeavyCase, 2> Worst{{
+const std::array<SampledCase, 2> Worst{{
     {"power_near_one", "(1-X/10000000)^8000000", 0},
     {"long_product", "(X+999990)~999999", 0},
 }};
+
+void RegisterSamplings(const std::string& group, std::span<const SampledCase> cases, benchmark::TimeUnit unit) {
+    for (const SampledCase& c : cases) {
+        benchmark::RegisterBenchmark((group + c.name).c_str(),
+                                     [&c](benchmark::State& s) { SampleFormula(s, c.formula, c.q); })
+            ->Unit(unit);
+    }
+}
 
 const bool Registered = [] {
     for (const FormulaCase& f : Formulas) {
@@ -190,18 +200,8 @@ const bool Registered = [] {
         benchmark::RegisterBenchmark(("Peer/native/" + name).c_str(), [&f](benchmark::State& s) { Native(s, f); })
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const HeavyCase& h : Heavy) {
-        const std::string name = h.name;
-        benchmark::RegisterBenchmark(("Sample/heavy/" + name).c_str(),
-                                     [&h](benchmark::State& s) { SampleFormula(s, h.formula, h.q); })
-            ->Unit(benchmark::kMicrosecond);
-    }
-    for (const HeavyCase& w : Worst) {
-        const std::string name = w.name;
-        benchmark::RegisterBenchmark(("Sample/worst/" + name).c_str(),
-                                     [&w](benchmark::State& s) { SampleFormula(s, w.formula, w.q); })
-            ->Unit(benchmark::kMillisecond);
-    }
+    RegisterSamplings("Sample/heavy/", Heavy, benchmark::kMicrosecond);
+    RegisterSamplings("Sample/worst/", Worst, benchmark::kMillisecond);
     return true;
 }();
 
