@@ -9,7 +9,7 @@
 
 namespace fktint::detail {
 
-std::int64_t WorkLeft = WorkPerEvaluation;
+LoopAllowance WorkLeft = AllowancePerEvaluation;
 
 double Fail(double value) {
     CalcError = 2;
@@ -35,7 +35,7 @@ double PowerSteps(double l, double e, double bound) {
         return s * s;
     }
     if (e > 4 && e < 2147483647.0 && e == std::trunc(e)) {
-        const PowerLoopResult r = WholePowerLoop(l, static_cast<std::int64_t>(e), WorkLeft);
+        const PowerLoopResult r = WholePowerLoop(l, static_cast<std::int64_t>(e), WorkLeft.powerRounds);
         if (r.limited) {
             CalcError = 4;
             return MaxMagnitude;
@@ -96,8 +96,8 @@ double Product(double l, double r) {
         r -= 1;
         if (r > 0 && CalcError == 0) {
             if (p == 0) return ZeroProductTail(p, l, r);
-            if (WorkLeft > 0) {
-                --WorkLeft;
+            if (WorkLeft.productPasses > 0) {
+                --WorkLeft.productPasses;
             } else {
                 CalcError = 2;
             }

@@ -15,13 +15,18 @@ inline constexpr double Pi = 3.141592653589793;
 inline constexpr double GoldenRatio = 1.618033988749895;  // (sqrt(5) + 1) / 2
 inline constexpr double Euler = 2.718281828459045;        // exp(1)
 
-// The loops of "^", "\" and "~" draw on one allowance of work per evaluation,
-// shared with the F1 ... F5 it calls. A surface pays it in each of its 1,296
-// cells, so it is kept to about 0.1 ms: a pass of "~" costs 1, a round of a
-// power 2. Past it a power computes its rest in one step and "~" fails.
-inline constexpr std::int64_t WorkPerEvaluation = 20'000;
-extern std::int64_t WorkLeft;
-inline void StartEvaluation() { WorkLeft = WorkPerEvaluation; }
+// The loops of "^", "\" and "~" draw on allowances per evaluation, shared
+// with the F1 ... F5 it calls. A surface pays them in each of its 1,296
+// cells, so each is kept to about 0.1 ms. Past its allowance a power computes
+// its rest in one step and a product fails. They are apart so that a long
+// power does not make a short product fail.
+struct LoopAllowance {
+    std::int64_t powerRounds;    // of up to eight multiplications
+    std::int64_t productPasses;  // beyond the first of each product
+};
+inline constexpr LoopAllowance AllowancePerEvaluation{.powerRounds = 10'000, .productPasses = 20'000};
+extern LoopAllowance WorkLeft;
+inline void StartEvaluation() { WorkLeft = AllowancePerEvaluation; }
 
 // Status 2 with its replacement value.
 double Fail(double value);

@@ -94,7 +94,7 @@ private:
     std::int64_t d_ = 0;
 };
 
-// Once the work is spent the remaining n - k passes are one step in extended
+// Once the rounds are spent the remaining n - k passes are one step in extended
 // precision. The magnitude moves one way only, so the limit test needs only
 // the last pass that it applies to.
 PowerLoopResult RestInOneStep(bool negative, double a, double m, std::int64_t k, std::int64_t n) {
@@ -116,7 +116,7 @@ PowerLoopResult RestInOneStep(bool negative, double a, double m, std::int64_t k,
 // or an even k. The magnitude moves one way only (up for a base above 1,
 // down below 1), so a block of passes can be checked at its end: if its last
 // magnitude is not above 1e10, none was; if it equals the first, all did.
-PowerLoopResult WholePowerLoop(double base, std::int64_t n, std::int64_t& work) {
+PowerLoopResult WholePowerLoop(double base, std::int64_t n, std::int64_t& rounds) {
     const bool negative = std::signbit(base);
     const double a = std::fabs(base);
     const NearOneJumps jumps(a);
@@ -124,8 +124,8 @@ PowerLoopResult WholePowerLoop(double base, std::int64_t n, std::int64_t& work) 
     std::int64_t k = 1;
     std::int64_t nextJump = 64;
     while (k < n) {
-        if (work < WorkPerRound) return RestInOneStep(negative, a, m, k, n);
-        work -= WorkPerRound;
+        if (rounds <= 0) return RestInOneStep(negative, a, m, k, n);
+        --rounds;
         if (n - k >= 8) {
             const double x1 = m * a, x2 = x1 * a, x3 = x2 * a, x4 = x3 * a;
             const double x5 = x4 * a, x6 = x5 * a, x7 = x6 * a, x8 = x7 * a;

@@ -11,15 +11,12 @@ struct PowerLoopResult {
     bool limited;   // a positive t exceeded 1e10
 };
 
-// What a round of up to eight passes costs of an evaluation's work (see
-// WorkLeft in operators.h).
-inline constexpr std::int64_t WorkPerRound = 2;
-
 // Gives exactly what the pass-by-pass loop gives, for n from 2 on, without
 // running all n - 1 passes where their outcome is already known. Bases next
-// to +-1 can need a multiplication for every pass: each round draws on work,
-// and once that is spent the rest is computed in one step, so an evaluation
-// never stalls; its last bits may then differ from multiplying pass by pass.
-PowerLoopResult WholePowerLoop(double base, std::int64_t n, std::int64_t& work);
+// to +-1 can need a multiplication for every pass: each round of up to eight
+// takes one of the given rounds, and once they are spent the rest is
+// computed in one step, so an evaluation never stalls; its last bits may then
+// differ from multiplying pass by pass.
+PowerLoopResult WholePowerLoop(double base, std::int64_t n, std::int64_t& rounds);
 
 }  // namespace fktint::detail

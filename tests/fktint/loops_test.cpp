@@ -49,8 +49,8 @@ double LiteralProduct(double l, double r, std::uint8_t& code) {
 
 // The loop with work to spare, so that only its own shortcuts act.
 PowerLoopResult Unbounded(double base, std::int64_t n) {
-    std::int64_t work = std::numeric_limits<std::int64_t>::max();
-    return fktint::detail::WholePowerLoop(base, n, work);
+    std::int64_t rounds = std::numeric_limits<std::int64_t>::max();
+    return fktint::detail::WholePowerLoop(base, n, rounds);
 }
 
 void ExpectSamePowerLoop(double base, std::int64_t n) {
@@ -111,10 +111,10 @@ TEST_F(PowerLoop, LongNearOneRunsMatchPassByPass) {
         ExpectSamePowerLoop(b, 30000001);
 }
 
-// Where every pass must be multiplied, spent work ends the loop and the rest
+// Where every pass must be multiplied, spent rounds end the loop and the rest
 // is one step, close to the true power. Passes one by one drift from that by
-// up to half an ulp each: with a fresh evaluation's work the values agree to
-// 1e-12, and however early the work runs out (none at all included) to that
+// up to half an ulp each: with a fresh evaluation's rounds the values agree to
+// 1e-12, and however early the rounds run out (none at all included) to that
 // drift, or below the smallest normal number where passes one by one settle
 // on a subnormal value. The limit is decided the same way.
 TEST_F(PowerLoop, PastItsWorkStaysCloseToPassByPass) {
@@ -124,14 +124,14 @@ TEST_F(PowerLoop, PastItsWorkStaysCloseToPassByPass) {
     for (const double b : bases) {
         for (const std::int64_t n : {std::int64_t{5}, std::int64_t{77}, std::int64_t{3000001}, std::int64_t{6000000}}) {
             const PowerLoopResult want = LiteralPowerLoop(b, n);
-            for (const std::int64_t given : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{9},
-                                             fktint::detail::WorkPerEvaluation}) {
-                std::int64_t work = given;
-                const PowerLoopResult got = fktint::detail::WholePowerLoop(b, n, work);
-                EXPECT_GE(work, 0);
+            const std::int64_t fresh = fktint::detail::AllowancePerEvaluation.powerRounds;
+            for (const std::int64_t given : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{9}, fresh}) {
+                std::int64_t rounds = given;
+                const PowerLoopResult got = fktint::detail::WholePowerLoop(b, n, rounds);
+                EXPECT_GE(rounds, 0);
                 EXPECT_EQ(got.limited, want.limited) << std::hexfloat << b << " " << std::dec << n << " " << given;
                 if (!want.limited) {
-                    const double drift = given == fktint::detail::WorkPerEvaluation ? 0 : static_cast<double>(n) * 0x1p-52;
+                    const double drift = given == fresh ? 0 : static_cast<double>(n) * 0x1p-52;
                     EXPECT_NEAR(got.value, want.value, (drift + 1e-12) * std::fabs(want.value) + DBL_MIN)
                         << b << " " << n << " " << given;
                     EXPECT_EQ(std::signbit(got.value), std::signbit(want.value)) << b << " " << n << " " << given;
@@ -187,7 +187,7 @@ TEST_F(PowerLoop, FormulasWithHugeExponents) {
         {"Half", "0.5^2000000000", 0, 0, 0},
         {"MinusOneOdd", "(0-1)^2000000001", 0, -1, 0},
         {"RootOfTiny", "X\\0.0000000005", 1, 1, 0},
-        // Every pass would round: once the evaluation's work is spent the
+        // Every pass would round: once the evaluation's rounds are spent the
         // rest is one step.
         {"NextToOneGrowsPastLimit", "(1+0.0000001)^2000000000", 0, 1e10, 4},
         {"NextToOneShrinks", "(1-0.0000001)^2000000000", 0, std::exp(2e9 * std::log1p((1 - 1e-7) - 1)), 0, 1e-95},
@@ -204,7 +204,7 @@ void ExpectSameProduct(double l, double r, std::uint8_t entryCode) {
     std::uint8_t code = entryCode;
     const double want = LiteralProduct(l, r, code);
     fktint::CalcError = entryCode;
-    fktint::detail::WorkLeft = std::numeric_limits<std::int64_t>::max();
+    fktint::detail::WorkLeft.productPasses = std::numeric_limits<std::int64_t>::max();
     const double got = fktint::detail::Product(l, r);
     ASSERT_EQ(fktint::CalcError, code) << l << " ~ " << r << " entry " << int{entryCode};
     ASSERT_EQ(Bits(got), Bits(want)) << l << " ~ " << r << ": " << got << " vs " << want;
@@ -240,13 +240,13 @@ TEST_F(ProductLoop, LargeOperands) {
     ExpectSameProduct(1000001, 1000000, 0);          // a million passes
     ExpectSameProduct(-999999.5, 999999.5, 0);
 
-    // Each pass after the first costs a unit of the evaluation's work.
+    // Each pass after the first takes one of the evaluation's passes.
     fktint::CalcError = 0;
-    fktint::detail::WorkLeft = 10;
+    fktint::detail::WorkLeft.productPasses = 10;
     EXPECT_EQ(fktint::detail::Product(12, 11), 12);  // eleven passes
     EXPECT_EQ(fktint::CalcError, 0);
-    EXPECT_EQ(fktint::detail::WorkLeft, 0);
-    fktint::detail::WorkLeft = 10;
+    EXPECT_EQ(fktint::detail::WorkLeft.productPasses, 0);
+    fktint::detail::WorkLeft.productPasses = 10;
     EXPECT_EQ(fktint::detail::Product(13, 12), 1e10);  // one pass too many
     EXPECT_EQ(fktint::CalcError, 2);
 
@@ -260,7 +260,7 @@ TEST_F(ProductLoop, LargeOperands) {
     EXPECT_EQ(fktint::detail::Product(3e20, 1e20), 1e10);
     EXPECT_EQ(fktint::CalcError, 2);
     fktint::CalcError = 0;
-    EXPECT_EQ(fktint::detail::Product(-1e20, 1e20), 1e10);  // alternates until the work is spent
+    EXPECT_EQ(fktint::detail::Product(-1e20, 1e20), 1e10);  // alternates until the passes are spent
     EXPECT_EQ(fktint::CalcError, 2);
 }
 
@@ -282,11 +282,13 @@ TEST_F(ProductLoop, FormulasWithHugeCounts) {
     const fktint_test::EvalCase cases[] = {
         {"ReachesZero", "5~100000000000000000000", 0, 0, 0},
         {"SameOperands", "X~X", 1e20, 1, 0},
-        // The first pass is free, each further one costs a unit of work.
+        // The first pass is free, each further one takes one of the
+        // evaluation's 20,000; a long power before a short product takes none.
         {"WithinTheWork", "(X+1)~X", 20001, 20002, 0, 1e-6},
         {"TooManyPasses", "(X+1)~X", 20002, 1e10, 2},
         {"SharedWithinTheWork", "(X+1)~X-(X+1)~X", 10001, 0, 0},
         {"SharedPastTheWork", "(X+1)~X-(X+1)~X", 10002, 10003 - 1e10, 2, 1e-3},
+        {"LongPowerThenShortProduct", "1.0000004^8000000+5~8", 0, 24.532514498555866, 0, 1e-12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
