@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Main of the benchmark binary: the chart benchmarks need a QApplication
 // (widgets, fonts), which runs on the offscreen platform.
 #include <benchmark/benchmark.h>

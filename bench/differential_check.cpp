@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The large differential check of the compiled form: random formulas over
 // the whole language, each compiled once and evaluated for several random
 // X, P and Q by both roads, compared bit for bit (value, status, P after,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter over one sampling (36 x 36 cells, Y stored in P): the
 // text read anew for every cell (EvalFormula) against a text read once and
 // evaluated per cell (Compile / Evaluate).

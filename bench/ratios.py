@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs fplot3d-bench once (with repetitions) and prints the figures the
 speed targets are stated in: per benchmark the median CPU time over the
 repetitions, and the ratios between benchmarks of the same run. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process time of fplot3d-render against gnuplot 5.4 (pngcairo) drawing
 # the same surface: SIN(X+Y+Q)*X over -4 ... 4 with Q = 0, 36 x 36 samples,
 # coloured quadrilaterals with a mesh, seen from the window's angles, into an

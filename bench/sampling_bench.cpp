@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sampling of the default grid through the shared sampling function, next
 // to two peers over the same 1296 points: a compiled expression parser (the
 // formula parsed once, evaluated per point) and the formula written in C++.

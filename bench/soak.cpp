@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fplot3d-soak: the animation for a long time on the real window, off screen.
 // Runs the Q sweep and the z rotation in alternating blocks through the
 // window's own tick handler and prints the resident memory at the start, at

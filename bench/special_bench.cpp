@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric special functions over one sampling's worth of arguments: the
 // 36 x 36 grid calls each function 1296 times with 36 distinct X values.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, shown off screen: one step of the Q animation (new Q,
 // sampling, paint) and one mouse move of a rotation drag over the chart.
 #include <QApplication>

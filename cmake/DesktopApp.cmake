@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Names shared by the install rules and the desktop checks.
 # The application id names the desktop entry, the AppStream file and the icon.
 set(FPLOT3D_APP_ID de.fplot3d.Flaechenfunktion)

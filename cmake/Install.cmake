@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under the prefix: the programs, their man pages
 # and, with the window, the desktop entry, AppStream data and icons.
 include(GNUInstallDirs)

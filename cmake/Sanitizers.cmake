@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # -DFPLOT3D_SANITIZE=ON builds everything with AddressSanitizer (with LeakSanitizer)
 # and UndefinedBehaviorSanitizer; any report aborts the process, so a test fails.
 # float-cast-overflow is not part of g++'s "undefined" group; it catches a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled form against EvalFormula on any bytes: for the same text, the
 // same X and the same starting state, Evaluate(Compile(text), x) must give
 // the same value bits (any NaN matching any NaN), the same CalcError and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EvalFormula on any bytes. Besides the sanitizers and the time limit, the
 // interpreter's promises that hold for every text are checked: the status is
 // one of the five codes and nothing above MaxMagnitude comes back.

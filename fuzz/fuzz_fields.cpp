@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interval-field road on any bytes: six field texts go through the field
 // reader, the chart's range setters, the sampler and a paint of the chart with
 // its cube and all three scales on; the wheel zoom's rewrite of each field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits a fuzz input into the evaluation's numbers and the formula text.
 // Layout: an optional first line "X P Q" (decimal, inf, nan or hex floats,
 // missing ones read 0), then the formula, which may hold any byte, NUL and

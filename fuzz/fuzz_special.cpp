@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric special functions on raw doubles (NaN, infinities, subnormals
 // and huge values included): every 8 bytes of the input are one argument for
 // each routine, and two in a row are the pair of JacobiElliptic. Each routine

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in build-fuzz/ and runs each of them for
 # SECONDS seconds (default 60). Fails on the first crash, sanitizer report,
 # timeout (2 s per input), leak or memory blow-up; the input that did it is

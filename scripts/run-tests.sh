@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project and runs every test: the release build, the same suite
 # under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and a
 # short run of each fuzz target. Needs the packages of packages.txt.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG icon sizes from the SVG. Run it by hand after changing the
 # SVG and commit the PNGs; the build itself needs no SVG converter.
 set -eu

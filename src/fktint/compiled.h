@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A formula read once and evaluated many times. Reading a text does not
 // depend on any value, so its steps can be written down in the order in
 // which the reader would take them and replayed for each X: every value,

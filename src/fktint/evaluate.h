@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal entry points shared by the direct and the compiled evaluation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula interpreter: evaluates one formula text for one X.
 // Texts are single-byte Windows-1252 strings. Trouble is reported only
 // through CalcError; evaluation never throws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function library: names, their lookup and their computations.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamma function, sine, cosine and exponential integrals, Euler's totient.
 // Each reports failure only by writing CalcError and returning 0; success
 // leaves CalcError alone. Steps are computed in long double, values stored

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input normalisation of a formula before it is read.
 #pragma once
 

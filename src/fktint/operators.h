@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen binary operators and the arithmetic they share with the
 // function library.
 #pragma once

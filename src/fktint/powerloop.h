@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-number power loop of "^" and "\": t := L, then n - 1 times
 // t := t * L, stopping with a limit as soon as a positive t exceeds 1e10.
 #pragma once

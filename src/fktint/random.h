@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pseudo-random generator behind MCARLO. It starts from the same fixed
 // state at every program start and is never re-seeded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression reader: a precedence climber over one evaluation state.
 //
 // The reader is written once over a backend. The direct backend computes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry for log-gamma, digamma and the Bessel functions J0 and J1.
 // The routines report failure through the caller's flag, never CalcError;
 // the entry itself sets CalcError to 0 first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIME: the hour of the day of a count of hours.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart as the window designs it, shared with fplot3d-render so that the
 // tool draws exactly what the window shows after start-up.
 #pragma once

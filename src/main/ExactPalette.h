@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture in its smallest exact form for writing: the surface pictures use
 // far fewer than 256 colours, and a palette of one byte per pixel is written
 // several times faster than three bytes per pixel, and smaller.

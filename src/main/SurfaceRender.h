@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless road of fplot3d-render: a chart set up as the window sets it
 // up, given a formula and the window's settings, drawn into an image.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A spin edit that keeps its value as text: integer or float, with decimals,
 // increment and bounds. Reading parses the text and never applies the bounds;
 // a text that is no number reads as the minimum. Bounds are applied when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's life: construction in named steps, the creation handler, the
 // first show, the bottom panel's resize and the wheel routing.
 #include "Tfplot3d.h"

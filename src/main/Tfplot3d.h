@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the chart, the formula field, the view, range and colour
 // controls, the menu with its shortcuts, and the animation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation: start/stop, one tick, and the Q field's change.
 #include <QPushButton>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls with their design values, positions and tab order,
 // and the window's frame: fixed size, centred, white, "Verdana" 12 pixels.
 #include <QButtonGroup>

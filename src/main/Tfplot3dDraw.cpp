@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing road: the draw command, the interval update and the sampler.
 #include <QLineEdit>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu MM1, every shortcut, and the binding of control events to
 // their handlers.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View, range and colour controls: angles, size, gradation, check boxes,
 // colours, label style and zooming by menu or wheel.
 #include <QCheckBox>

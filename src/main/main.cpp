@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fplot3d: start-up. Creating the window runs its creation handler; the first
 // show draws the first picture.
 #include <QApplication>

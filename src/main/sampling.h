@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling road from a formula and the six interval fields to the chart's
 // grid, shared by the window and fplot3d-render. No widgets here: texts are the
 // interpreter's single-byte strings.

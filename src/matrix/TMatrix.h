@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rectangular table of doubles addressed Cell(column, row) from 1.
 // Reads outside the table give 0, stores outside it are ignored.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures that are about to be filled whole: their memory is mapped in one
 // call. Filling a fresh picture would otherwise fault its pages in one by
 // one (some 500 for the chart), and on a virtual machine each of those traps

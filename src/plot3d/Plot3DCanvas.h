@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's drawing surface: a QPainter on the off-screen picture that
 // changes pen and brush only when their colour really changes, draws with the
 // pixel rules of a classic raster canvas, and reports every primitive to an

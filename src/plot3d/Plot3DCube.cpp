@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPlot3D axes cube and scales: the shaded faces turned to the viewer, the
 // hidden and front edges, round-number ticks and their labels.
 #include "Plot3DCanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPlot3D geometry: the rotation matrix, model coordinates of grid points and
 // values, the projection to pixels and the choice of the cube's corners.
 #include "TPlot3D.h"

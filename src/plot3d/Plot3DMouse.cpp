@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPlot3D mouse rotation: dragging with the left button turns the view by
 // 360 degrees per chart width (about z) and per chart height (tilt).
 #include "TPlot3D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPlot3D drawing pass: the fixed order of cube, surface and scales, the
 // surface cells painted back to front, and their two-colour coding.
 #include "NewPicture.h"

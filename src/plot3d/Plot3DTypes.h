@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small value types shared by the chart and its users: colours, the
 // enumerations of the chart's properties, and the optional draw recorder.
 #pragma once

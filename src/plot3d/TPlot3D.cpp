@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPlot3D: construction, the property setters and their rules, and painting
 // into the off-screen picture.
 #include "TPlot3D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPlot3D: a surface chart. Shows the values of its Grid as colour-coded
 // quadrilaterals in an orthographic view given by two angles, optionally
 // inside a shaded axes cube with tick scales, and turns the view when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last call of a pure routine: its arguments (by their bits) and what it
 // gave. The sampler runs down one column of the grid at a time, so a function
 // of X alone sees the same argument 36 times running; those repeats are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Airy functions Ai, Bi and Jacobi elliptic functions sn, cn, dn.
 // Neither routine fails or reads any global state.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and compares the files there with the
 # expected list. Run with -DBUILD_DIR= -DPREFIX= -DEXPECTED=a|b|c
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A man page must format without any groff warning, and its NAME section must
 # be readable for whatis and apropos.
 page="$1"

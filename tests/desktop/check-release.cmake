@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The newest release in the AppStream file must be the version being built,
 # or software centres show an old version. Run with -DMETAINFO= -DVERSION=
 file(READ "${METAINFO}" text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled form against EvalFormula: the same values (bit for bit), the
 // same status after each evaluation, the same stores into P and the same
 // random draws.

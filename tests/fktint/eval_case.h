@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the interpreter tests: a fixture with a clean
 // interpreter, a table row for one evaluation, and rows for a routine
 // called with one argument.

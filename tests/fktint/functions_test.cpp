@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function library: finding names, and each family's values, guards
 // and status codes.
 #include <cmath>

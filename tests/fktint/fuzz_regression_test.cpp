@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that once crashed, hung or misbehaved, or that were written to
 // probe a loop or a limit while fuzzing. Each row says where it came from.
 // Every evaluation must end (the test's time limit catches a hang), stay

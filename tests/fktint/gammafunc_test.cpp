@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamma function, Si, Ci, Ei, Euler's totient and Gcd.
 #include <cmath>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special functions remember their last call: a repeated argument must
 // give the very value and status that computing it gives.
 #include <cmath>

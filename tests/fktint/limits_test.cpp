@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hard limits and floating-point faults: the nesting bound, long texts,
 // the value and status of steps that leave the finite numbers, and
 // arbitrary input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stepping loops of "^" and "~" against their pass-by-pass definitions:
 // same bits and same status wherever the passes end in reasonable time.
 #include <cfloat>

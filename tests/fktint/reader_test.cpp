@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression reader: operators and precedence, reading quirks, status
 // codes, normalisation and the parameter P.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Log-gamma, digamma and the Bessel functions J0, J1 behind SpecialFunc.
 #include <cmath>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIME against its stepping by 24, and the rounding facts behind the
 // constant-time form for huge arguments.
 #include <cmath>

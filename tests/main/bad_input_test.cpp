@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input through the real window: huge pastes, characters the formula
 // code page cannot hold, control characters, degenerate and non-finite
 // limits, extreme sizes and long wheel runs. After each, the window must still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A few thousand random key, mouse, wheel and menu events on the real window
 // from a fixed seed, with the animation running part of the time. The window
 // must survive them and still close on Esc.

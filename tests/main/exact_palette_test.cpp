@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures written with a palette keep every pixel's colour; pictures that
 // do not fit one are left as they are.
 #include <gtest/gtest.h>

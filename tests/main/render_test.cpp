@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fplot3d-render: its picture is the window's chart after start-up, and its
 // command line refuses faults without leaving files behind.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the sampling tests: a grid to sample into, the interpreter's
 // program-wide state reset first, and the sample positions worked out
 // independently of the sampler.

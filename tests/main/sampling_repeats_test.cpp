@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampler runs down one column at a time, so the special functions meet
 // each X 36 times running and answer the repeats from their last call. The
 // grid must be exactly what evaluating every cell on its own gives, in an

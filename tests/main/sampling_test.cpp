@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt-free sampling road: text replacement, sample positions, clipping,
 // field values and number texts.
 #include <gtest/gtest.h>

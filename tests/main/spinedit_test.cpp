@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin edit's rules: value kept as text, reading without bounds, setting
 // with bounds, typed-key filter, stepping and the bounds on leaving.
 #include <QClipboard>

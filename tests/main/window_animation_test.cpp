@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation, one tick at a time on the real window.
 #include <QButtonGroup>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real window, shown off screen, with the interpreter's program-wide state
 // reset first.
 #pragma once

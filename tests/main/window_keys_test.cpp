@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys: the three shortcuts from every kind of focused control, and the
 // formula field's capitals.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window after start-up: frame, controls as designed, chart centre and
 // magnification, tab order.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View, range and colour controls on the real window: zoom by menu and wheel,
 // check boxes, colours, angle fields following the mouse, the drawing road.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the chart tests: a recorder that keeps every primitive the
 // drawing pass emits, and a chart set up the way the window sets it up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axes cube (faces, shading, edges) and the scales (ticks, labels,
 // placement), and that the y labels agree with the window's data.
 #include "ChartTestSupport.h"

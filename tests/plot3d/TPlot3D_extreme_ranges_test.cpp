@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranges at the ends of the double range: the value-to-height mapping stays
 // finite and every cell still lands inside the cube.
 #include <QImage>

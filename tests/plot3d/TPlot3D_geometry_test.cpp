@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotation matrix, projection, grid positions, corner choice and the order
 // in which cells are painted.
 #include "ChartTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotation by left-button drag and the OnMouseAction event.
 #include "ChartTestSupport.h"
 #include "TPlot3D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's defaults and the rules of its property setters, and when a
 // write paints.
 #include "ChartTestSupport.h"

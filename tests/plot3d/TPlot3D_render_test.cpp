@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing pass: order, colour coding, mesh, pixel coverage, the
 // OnDataRendered event and what the canvas keeps between paints.
 #include "ChartTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Airy functions Ai and Bi across their branches.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jacobi elliptic functions sn, cn, dn for the complementary parameter 1 - k^2.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered last call: computed again exactly when the argument bits
 // change, and Airy and Jacobi answering a repeat with what they computed.
 #include <gtest/gtest.h>

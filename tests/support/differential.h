@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One formula evaluated by both roads, EvalFormula and a CompiledFormula,
 // from the same program-wide state; everything observable is compared.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for widget tests: one QApplication on the offscreen platform,
 // with the C locale so that decimal points are points.
 #include <QApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs fplot3d-eval once and checks its exit code and output.
 #   PROGRAM  the program
 #   ARGS     its arguments, separated by "@@" (formulas may hold ";")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fplot3d-eval: evaluates formulas of the formula language from the command
 // line or from standard input, one result line per formula.
 #include <charconv>

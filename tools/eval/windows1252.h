@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 text to the single-byte Windows-1252 code page of formula texts.
 #pragma once
 

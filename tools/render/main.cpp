@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fplot3d-render: draws the surface of a formula into a PNG file without a
 // window, exactly as the window would show it after start-up.
 #include <QApplication>
