@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls with their design values, positions and tab order,
-// and the window's frame: fixed size, centred, white, "Verdana" 12 pixels.
+// and the window's frame: fixed size (fitted to the screen), centred, white,
+// "Verdana" 12 pixels.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>

@@ -84,9 +84,8 @@ TEST(FitWindow, FrameStaysInsideTheFreeArea) {
     for (const QMargins& frame : frames) {
         for (const QRect& free : areas) {
             const TWindowFit fit = design::FitWindow({{0, 0, 1366, 768}, free, frame}, MenuHeight);
-            const QRect outer = QRect(fit.position, fit.client + QSize(0, MenuHeight))
-                                    .marginsAdded(frame)
-                                    .translated(frame.left(), frame.top());
+            const QSize frameSize(frame.left() + frame.right(), frame.top() + MenuHeight + frame.bottom());
+            const QRect outer(fit.position, fit.client + frameSize);
             EXPECT_TRUE(free.contains(outer)) << "free " << free.x() << "," << free.y() << " " << free.width()
                                               << "x" << free.height() << ", frame top " << frame.top() << ": "
                                               << fit;
