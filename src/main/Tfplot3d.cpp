@@ -5,8 +5,11 @@
 
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "ChartDesign.h"
 #include "TPlot3D.h"
@@ -46,6 +49,22 @@ void Tfplot3d::showEvent(QShowEvent* event) {
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
     FormActivate();
+}
+
+void Tfplot3d::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The window manager tells its frame only after the window is shown; a
+    // frame other than the guessed one may call for another fit.
+    if (!shown_ || !windowHandle()) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame == area_.frame) return;
+    design::TScreenArea known = area_;
+    known.frame = frame;
+    const int menuHeight = menuBar()->sizeHint().height();
+    if (design::FitWindow(known, menuHeight) == design::FitWindow(area_, menuHeight))
+        area_ = known;
+    else
+        FitTo(known);
 }
 
 void Tfplot3d::RouteWheelToWindow() {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "WindowFit.h"
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -62,6 +64,11 @@ public:
 
     // Window creation handler: chart centre, magnification, Ready.
     void FormCreate();
+
+    // Sizes and places the window for a screen: the designed size where it
+    // fits, else as large as the free area allows; the chart's start values
+    // follow a chart that changed size.
+    void FitTo(const design::TScreenArea& area);
 
     // --- Controls (named as in the window's design) -----------------------
     TPlot3D* P3D1 = nullptr;
@@ -151,6 +158,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -172,5 +180,6 @@ private:
     void Wheel(int angleDelta);
 
     bool shown_ = false;
+    design::TScreenArea area_;  // what the window was last fitted to
     int wheelRemainder_ = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls with their design values, positions and tab order,
-// and the window's frame: fixed size, centred, white, "Verdana" 12 pixels.
+// and the window's frame: fixed size (fitted to the screen), centred, white,
+// "Verdana" 12 pixels.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,13 +21,10 @@
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
+#include "WindowFit.h"
 
 namespace {
 
-constexpr int ClientWidth = 1008;
-constexpr int ClientHeight = 709;
-constexpr int SidePanelWidth = 185;
-constexpr int BottomPanelHeight = 56;
 const QColor PanelColor(240, 240, 240);
 const QColor Navy(0, 0, 128);
 
@@ -151,10 +149,10 @@ void Tfplot3d::CreateControls() {
 
     P4 = new TPanel(client);
     P4->setObjectName(QStringLiteral("P4"));
-    P4->setFixedWidth(SidePanelWidth);
+    P4->setFixedWidth(design::SidePanelWidth);
     P2 = new TPanel(client);
     P2->setObjectName(QStringLiteral("P2"));
-    P2->setFixedHeight(BottomPanelHeight);
+    P2->setFixedHeight(design::BottomPanelHeight);
 
     // The chart takes what the bottom and right panels leave.
     auto* rows = new QVBoxLayout(client);
@@ -177,7 +175,7 @@ void Tfplot3d::CreateControls() {
     Timer1.setInterval(15);
     Timer1.setSingleShot(false);
 
-    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setFixedSize(design::ClientWidth, design::ClientHeight);
 }
 
 void Tfplot3d::CreateFormulaPanel() {
@@ -246,11 +244,27 @@ void Tfplot3d::PlaceOnScreen() {
     // Fixed frame: no resizing, no minimise or maximise box, a close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(ClientWidth, ClientHeight + menuHeight);
-    centralWidget()->layout()->activate();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        setFixedSize(design::ClientWidth, design::ClientHeight + menuBar()->sizeHint().height());
+        return;
     }
+    // The window manager's frame is not known before the window is shown: a
+    // usual title bar and border until then.
+    const QMargins frameGuess(1, 30, 1, 1);
+    FitTo({screen->geometry(), screen->availableGeometry(), frameGuess});
+}
+
+void Tfplot3d::FitTo(const design::TScreenArea& area) {
+    area_ = area;
+    const int menuHeight = menuBar()->sizeHint().height();
+    const design::TWindowFit fit = design::FitWindow(area, menuHeight);
+    const QSize chartBefore = P3D1->size();
+    centralWidget()->setFixedSize(fit.client);
+    setFixedSize(fit.client.width(), fit.client.height() + menuHeight);
+    // Lays the chart and the panels out now, also while the window is hidden.
+    centralWidget()->layout()->invalidate();
+    centralWidget()->layout()->activate();
+    move(fit.position);
+    if (Ready && P3D1->size() != chartBefore) FormCreate();
 }
