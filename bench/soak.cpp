@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "TPlot3D.h"
+#include "offscreen_desktop.h"
 #include "Tfplot3d.h"
 
 namespace {
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fplot3d-soak [TICKS]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TOffscreenDesktop desktop;
     QApplication app(argc, argv);
     Tfplot3d window;
     window.show();
