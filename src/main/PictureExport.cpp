@@ -21,7 +21,7 @@ namespace {
 
 // Pixels of the picture per inch: a pixel of the screen.
 constexpr double PixelsPerInch = 96;
-constexpr double PointsPerInch = 72;
+constexpr double MillimetresPerInch = 25.4;
 
 QString SystemReason(const QFileDevice& file) { return file.errorString(); }
 
@@ -80,7 +80,8 @@ bool WritePdf(TPlot3D& chart, QSize size, QIODevice& out) {
     QPdfWriter pdf(&out);
     pdf.setTitle(QStringLiteral("Flächenfunktion"));
     pdf.setCreator(QStringLiteral("fplot3d"));
-    pdf.setPageSize(QPageSize(QSizeF(size) * (PointsPerInch / PixelsPerInch), QPageSize::Point, QString(),
+    // Millimetres: page sizes in points are rounded to whole points.
+    pdf.setPageSize(QPageSize(QSizeF(size) * (MillimetresPerInch / PixelsPerInch), QPageSize::Millimeter, QString(),
                               QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
