@@ -24,11 +24,12 @@ inline ::testing::AssertionResult SamePixels(const QImage& a, const QImage& b) {
 }
 
 // "Equal except along edges": a pixel differs when one of its channels is
-// more than 40 apart; every differing pixel must lie within 2 pixels
+// more than 4 apart; every differing pixel must lie within 2 pixels
 // (horizontally, vertically or diagonally) of an edge of the reference, an
 // edge pixel being one with a neighbour of another colour. Antialiasing,
-// vector fill rules and glyph rendering move edges by a pixel or two; a wrong
-// colour, a missing cell or a shifted picture shows in the flat parts.
+// vector fill rules and glyph rendering move edges by a pixel or two; a view
+// turned by one degree, colours half a gradation step off, a missing cell or
+// a picture moved by more than two pixels shows in the flat parts.
 inline ::testing::AssertionResult AgreesExceptAlongEdges(const QImage& reference, const QImage& other) {
     if (reference.size() != other.size())
         return ::testing::AssertionFailure() << "sizes " << reference.width() << "x" << reference.height() << " and "
@@ -61,7 +62,7 @@ inline ::testing::AssertionResult AgreesExceptAlongEdges(const QImage& reference
             flat += !near;
             const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                     std::abs(qBlue(a) - qBlue(b))});
-            if (d <= 40) continue;
+            if (d <= 4) continue;
             ++differing;
             if (!near)
                 return ::testing::AssertionFailure()
