@@ -76,11 +76,12 @@ bool WriteSvg(TPlot3D& chart, QSize size, QIODevice& out) {
 }
 
 bool WritePdf(TPlot3D& chart, QSize size, QIODevice& out) {
-    // One page exactly the picture's size, a pixel being 1/96 inch.
+    // One page of the picture's size, a pixel being 1/96 inch.
     QPdfWriter pdf(&out);
     pdf.setTitle(QStringLiteral("Flächenfunktion"));
     pdf.setCreator(QStringLiteral("fplot3d"));
-    // Millimetres: page sizes in points are rounded to whole points.
+    // The page comes out in whole points (under a pixel off); the
+    // picture is fitted into it.
     pdf.setPageSize(QPageSize(QSizeF(size) * (MillimetresPerInch / PixelsPerInch), QPageSize::Millimeter, QString(),
                               QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
