@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 two variables typed in its own formula language, as a colour-coded mesh that
 can be turned, zoomed and animated. The texts of its window are German.
 The package also holds fplot3d-eval, which evaluates formulas on the command
-line, and fplot3d-render, which draws a surface into a PNG file.")
+line, and fplot3d-render, which draws a surface into a PNG, SVG or PDF file.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR TGZ)
@@ -35,7 +35,7 @@ if(FPLOT3D_DPKG_SHLIBDEPS)
 else()
   set(library_depends "libc6, libgcc-s1, libstdc++6")
   if(FPLOT3D_WITH_QT)
-    string(APPEND library_depends ", libqt6core6, libqt6gui6, libqt6widgets6")
+    string(APPEND library_depends ", libqt6core6, libqt6gui6, libqt6widgets6, libqt6svg6, libqt6printsupport6")
   endif()
   if(runtime_depends)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${library_depends}, ${runtime_depends}")

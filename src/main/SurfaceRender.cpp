@@ -26,8 +26,7 @@ void ApplySettings(TPlot3D& chart, const TRenderSettings& s) {
 
 }  // namespace
 
-QImage RenderSurface(const TRenderSettings& s) {
-    TPlot3D chart;
+void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
     chart.resize(s.width, s.height);
     design::ApplyChartDesign(chart);
     chart.OnDataRendered = [](TPlot3D&, QPainter& canvas) { design::StyleLabels(canvas); };
@@ -49,5 +48,10 @@ QImage RenderSurface(const TRenderSettings& s) {
     // window's earlier paints do. Only the scale labels use it: without them
     // the first pass would change no pixel.
     if (s.coords) chart.Render();
+}
+
+QImage RenderSurface(const TRenderSettings& s) {
+    TPlot3D chart;
+    PrepareSurface(chart, s);
     return chart.Render();
 }

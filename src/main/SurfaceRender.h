@@ -29,6 +29,13 @@ struct TRenderSettings {
     TColor color2 = clFuchsia;  // ColorLow
 };
 
+class TPlot3D;
+
+// Sets a chart up as the window has it after start-up with these settings,
+// sampled and ready to draw (on any painter, see TPlot3D::DrawOn). Uses and
+// leaves the interpreter's program-wide Q.
+void PrepareSurface(TPlot3D& chart, const TRenderSettings& settings);
+
 // Draws the surface the window would show after start-up with these
 // settings. Uses and leaves the interpreter's program-wide Q.
 QImage RenderSurface(const TRenderSettings& settings);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "PictureExport.h"
 #include "WindowFit.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPainter;
+class QPrinter;
 class QPushButton;
 class TPlot3D;
 class TSpinEdit;
@@ -118,6 +120,14 @@ public:
     QAction* sim1 = nullptr; // "Simulation", F2
     QAction* M3 = nullptr;   // "M", Enter; not shown in the menu
 
+    // --- Menu "Bild", also the chart's context menu --------------------------
+    QMenu* PictureMenu = nullptr;
+    QMenu* ChartMenu = nullptr;
+    QAction* CopyPicture = nullptr;   // "Bild kopieren", Ctrl+C
+    QAction* SavePicture = nullptr;   // "Bild speichern …", Ctrl+S
+    QAction* PrintPicture = nullptr;  // "Drucken …", Ctrl+P
+    QAction* SaveTable = nullptr;     // "Wertetabelle speichern …"
+
     // --- State --------------------------------------------------------------
     bool Ready = false;
     bool QRising = false;
@@ -125,6 +135,21 @@ public:
 
     // How the colour commands ask for a colour; nullopt when cancelled.
     std::function<std::optional<QColor>()> ChooseColor;
+
+    // How the picture commands ask and tell; tests put their own in.
+    struct TPictureRequest {
+        QString fileName;
+        picture::TFormat format = picture::TFormat::Png;
+        QSize size;
+    };
+    // The file, its format and the picture size; nullopt when cancelled.
+    std::function<std::optional<TPictureRequest>()> ChoosePictureFile;
+    // The value table's file; nullopt when cancelled.
+    std::function<std::optional<QString>()> ChooseTableFile;
+    // Sets the printer up; false when cancelled.
+    std::function<bool(QPrinter&)> ChoosePrinter;
+    // Tells of a failure (title, text).
+    std::function<void(const QString&, const QString&)> ShowError;
 
     // --- Drawing road -------------------------------------------------------
     void FormActivate();
@@ -156,6 +181,12 @@ public:
     // --- Menu ---------------------------------------------------------------
     void S7C();
 
+    // --- Picture and table ---------------------------------------------------
+    void CopyPictureC();
+    void SavePictureC();
+    void PrintPictureC();
+    void SaveTableC();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -169,6 +200,9 @@ private:
     void CreateFormulaPanel();
     void SetTabOrder();
     void CreateMenu();
+    void CreatePictureMenu();
+    std::optional<TPictureRequest> AskPictureFile();
+    std::optional<QString> AskTableFile();
     void ConnectHandlers();
     void RouteWheelToWindow();
     void PlaceOnScreen();
@@ -181,5 +215,6 @@ private:
 
     bool shown_ = false;
     design::TScreenArea area_;  // what the window was last fitted to
+    QString lastFolder_;
     int wheelRemainder_ = 0;
 };

@@ -56,6 +56,7 @@ void Tfplot3d::CreateMenu() {
         s.action->setShortcutContext(Qt::WindowShortcut);
         addAction(s.action);
     }
+    CreatePictureMenu();
 }
 
 void Tfplot3d::ConnectHandlers() {

@@ -51,6 +51,47 @@ void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& gri
     }
 }
 
+std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, const TMatrix& grid) {
+    std::vector<TTableRow> rows;
+    if (grid.NrOfColumns() != GridPoints || grid.NrOfRows() != GridPoints) return rows;
+    rows.reserve(static_cast<std::size_t>(GridPoints) * GridPoints);
+    const fktint::CompiledFormula text = fktint::Compile(ReplaceAll(std::string(formula), "Y", "(P)"));
+    for (int i = 1; i <= GridPoints; ++i) {
+        const double x = SamplePosition(r.xLow, r.xHigh, i);
+        for (int j = 1; j <= GridPoints; ++j) {
+            const double y = SamplePosition(r.yHigh, r.yLow, j);
+            fktint::ParamP = y;
+            const double value = fktint::Evaluate(text, x);
+            rows.push_back({x, y, grid.Cell(i, j), value, fktint::CalcError});
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+void AppendNumber(std::string& out, double v) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    out.append(buffer.data(), ec == std::errc{} ? end : buffer.data());
+}
+
+}  // namespace
+
+std::string TableCsv(const std::vector<TTableRow>& rows) {
+    std::string out = "x,y,z,F,Status\r\n";
+    out.reserve(out.size() + rows.size() * 80);
+    for (const TTableRow& row : rows) {
+        for (const double v : {row.x, row.y, row.drawn, row.value}) {
+            AppendNumber(out, v);
+            out += ',';
+        }
+        out += std::to_string(row.status);
+        out += "\r\n";
+    }
+    return out;
+}
+
 double FieldValue(std::string text) {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

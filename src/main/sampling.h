@@ -4,8 +4,10 @@
 // interpreter's single-byte strings.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "TMatrix.h"
 
@@ -39,6 +41,27 @@ std::string ReplaceAll(std::string text, std::string_view find, std::string_view
 // zHigh and then to zLow. Y reaches the interpreter as "(P)" through ParamP.
 // The interpreter's status is not consulted.
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid);
+
+// One grid point of the value table: where it lies, the value drawn, the
+// formula's value before clipping and the status code it left.
+struct TTableRow {
+    double x = 0, y = 0;
+    double drawn = 0;
+    double value = 0;
+    std::uint8_t status = 0;
+};
+
+// The points of a grid that SampleSurface filled from this formula and these
+// ranges, column by column (x outer, y inner). The drawn values are the
+// grid's own; the values before clipping and the status codes come from
+// evaluating each point once more, so the sampling itself keeps nothing
+// extra.
+std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, const TMatrix& grid);
+
+// The table as CSV text: a header line, then one line per point; comma
+// separated, CRLF line ends, numbers in the shortest form that reads back to
+// the same double.
+std::string TableCsv(const std::vector<TTableRow>& rows);
 
 // The number an interval field stands for: the text upper-cased, decimal
 // commas read as points, evaluated with X = 1. A field that fails, or whose

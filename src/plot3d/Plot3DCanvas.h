@@ -28,6 +28,9 @@ struct TPlot3DCanvasCache {
     std::unordered_map<TColor, QBrush> brushes;
     // A bound on what a long session of changing colours can pile up.
     static constexpr std::size_t kMaxEntries = 8192;
+    // Thin lines one device pixel wide (the raster rules); otherwise one unit
+    // of the painter's coordinates wide, so they scale with the picture.
+    bool hairlines = true;
 };
 
 class TPlot3DCanvas {
@@ -54,7 +57,7 @@ public:
             auto found = cache_.pens.find(c);
             if (found == cache_.pens.end()) {
                 QPen pen(ToQColor(c), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-                pen.setCosmetic(true);
+                pen.setCosmetic(cache_.hairlines);
                 found = cache_.pens.emplace(c, pen).first;
             }
             painter_.setPen(found->second);

@@ -34,19 +34,46 @@ void TPlot3D::Compose() {
     if (offscreen_.size() != wanted) offscreen_ = NewPicture(wanted, QImage::Format_RGB32);
 
     QPainter painter(&offscreen_);
+    DrawPass(painter, wanted, *canvasCache_, recorder_, [this] { offscreen_.fill(ToQColor(colorBakGnd_)); });
+    // The canvas keeps these for the next paint.
+    canvasPen_ = painter.pen();
+    canvasBrush_ = painter.brush();
+    canvasFont_ = painter.font();
+}
+
+void TPlot3D::DrawOn(QPainter& painter) {
+    // Raster targets at the chart's own scale keep the one-pixel lines;
+    // scaled and vector targets get lines one chart pixel wide that scale
+    // with the picture.
+    const QPaintDevice* device = painter.device();
+    const bool raster = device && (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap);
+    TPlot3DCanvasCache cache;
+    cache.hairlines = raster && painter.worldTransform().type() <= QTransform::TxTranslate;
+
+    const QSize size(std::max(width(), 1), std::max(height(), 1));
+    // Starts from the state a screen paint starts from; what this pass
+    // leaves on the painter is not kept for the screen.
+    painter.save();
+    DrawPass(painter, size, cache, nullptr,
+             [this, &painter, size] { painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(colorBakGnd_)); });
+    painter.restore();
+}
+
+void TPlot3D::DrawPass(QPainter& painter, QSize size, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder,
+                       const std::function<void()>& fillBackground) {
     // Start from what the canvas kept since the last paint.
     painter.setPen(canvasPen_);
     painter.setBrush(canvasBrush_);
     painter.setFont(canvasFont_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    TPlot3DCanvas canvas(painter, *canvasCache_, recorder_);
+    TPlot3DCanvas canvas(painter, cache, recorder);
 
     canvas.SetPenColor(colorBakGnd_);
     canvas.SetBrushColor(colorBakGnd_);
-    offscreen_.fill(ToQColor(colorBakGnd_));
+    fillBackground();
 
     DrawChart(canvas);
-    DrawFrame(canvas);
+    DrawFrame(canvas, size);
 }
 
 void TPlot3D::DrawChart(TPlot3DCanvas& canvas) {
@@ -62,15 +89,10 @@ void TPlot3D::DrawChart(TPlot3DCanvas& canvas) {
     if (axis_[2].visible) DrawScale(canvas, AxisId::Z, nearest);
 
     canvas.Stage(TPlot3DRecorder::Stage::DataRendered);
-    QPainter& painter = canvas.Painter();
     if (OnDataRendered) {
-        OnDataRendered(*this, painter);
+        OnDataRendered(*this, canvas.Painter());
         canvas.Forget();
     }
-    // The canvas keeps these for the next paint.
-    canvasPen_ = painter.pen();
-    canvasBrush_ = painter.brush();
-    canvasFont_ = painter.font();
 }
 
 void TPlot3D::ProjectGrid() {
@@ -126,11 +148,11 @@ void TPlot3D::DrawCells(TPlot3DCanvas& canvas) {
     }
 }
 
-void TPlot3D::DrawFrame(TPlot3DCanvas& canvas) {
+void TPlot3D::DrawFrame(TPlot3DCanvas& canvas, QSize size) {
     if (frameStyle_ == fsNone) return;
     // A one-pixel border: plain in ColorFrame, or a light and a dark side.
-    const int right = offscreen_.width() - 1;
-    const int bottom = offscreen_.height() - 1;
+    const int right = size.width() - 1;
+    const int bottom = size.height() - 1;
     TColor topLeft = colorFrame_, bottomRight = colorFrame_;
     if (frameStyle_ == fsLowered || frameStyle_ == fsEngraved) {
         topLeft = clGray;

@@ -193,6 +193,12 @@ public:
     // (for the headless renderer and tests) and returns the picture.
     QImage Render();
     const QImage& OffscreenImage() const;
+    // Runs the same drawing pass with any painter (an image of another size,
+    // a vector picture, a printer): the chart's pixel (x, y) is the painter's
+    // point (x, y), so the caller's transform places and scales the picture.
+    // The painter's state is restored; the chart's own picture and canvas
+    // state stay as they are.
+    void DrawOn(QPainter& painter);
     // Number of pictures Paint has composed so far.
     int PaintCount() const { return paintCount_; }
     // Optional observer of every primitive drawn; not owned; nullptr for none.
@@ -275,13 +281,17 @@ private:
     void Compose();
     // The blank picture a control has before its first paint.
     void MakeBlankPicture() const;
+    // The pass itself: the canvas state kept from the last paint, the
+    // background, the chart and its frame over a picture of this size.
+    void DrawPass(QPainter& painter, QSize size, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder,
+                  const std::function<void()>& fillBackground);
     void DrawChart(TPlot3DCanvas& canvas);
     void ProjectGrid();
     void DrawCells(TPlot3DCanvas& canvas);
     void DrawFacesAndHiddenEdges(TPlot3DCanvas& canvas, int nearest, int farthest);
     void DrawFrontEdges(TPlot3DCanvas& canvas, int nearest);
     void DrawScale(TPlot3DCanvas& canvas, AxisId id, int nearest);
-    void DrawFrame(TPlot3DCanvas& canvas);
+    void DrawFrame(TPlot3DCanvas& canvas, QSize size);
     QPoint ProjectCorner(int c) const;
 
     TMatrix grid_;

@@ -28,6 +28,12 @@ protected:
             if (Pick(2) == 0) return std::nullopt;
             return QColor::fromRgb(static_cast<QRgb>(random() & 0xffffff));
         };
+        // Nor may the picture commands (Ctrl+P is among the keys): every
+        // dialog is cancelled, and no message box would be answered.
+        window->ChoosePictureFile = [] { return std::optional<Tfplot3d::TPictureRequest>(); };
+        window->ChooseTableFile = [] { return std::optional<QString>(); };
+        window->ChoosePrinter = [](QPrinter&) { return false; };
+        window->ShowError = [](const QString&, const QString&) {};
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }

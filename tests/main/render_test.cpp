@@ -4,10 +4,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "SurfaceRender.h"
+#include "picture_compare.h"
 #include "window_fixture.h"
 
 namespace {
@@ -97,6 +100,60 @@ TEST_F(WindowTest, ProgramWithCubeAndScalesWritesTheWindowsChart) {
     EXPECT_TRUE(SamePicture(QImage(out), Chart().OffscreenImage()));
 }
 
+TEST_F(WindowTest, ProgramWritesVectorPicturesByTheirExtension) {
+    window->CB1->setChecked(true);
+    window->CB4->setChecked(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList common{"--cube", "on", "--coords", "on"};
+    const RunResult svg = RunRender(common + QStringList{"-o", dir.filePath("bild.SVG")});
+    ASSERT_EQ(svg.exitCode, 0) << svg.err.toStdString();
+    QFile svgFile(dir.filePath("bild.SVG"));
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svgFile.readAll();
+    EXPECT_TRUE(svgText.contains("<svg"));
+    EXPECT_TRUE(svgText.contains("<text"));
+    EXPECT_FALSE(svgText.contains("<image"));
+    QSvgRenderer renderer(svgText);
+    QImage back(Chart().size(), QImage::Format_RGB32);
+    back.fill(Qt::white);
+    QPainter painter(&back);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_TRUE(AgreesExceptAlongEdges(Chart().OffscreenImage(), back));
+
+    const RunResult pdf = RunRender(common + QStringList{"-o", dir.filePath("bild.pdf")});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
+    QFile pdfFile(dir.filePath("bild.pdf"));
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray pdfText = pdfFile.readAll();
+    EXPECT_TRUE(pdfText.startsWith("%PDF-"));
+    EXPECT_FALSE(pdfText.contains("/Subtype /Image"));
+}
+
+TEST_F(WindowTest, ProgramWritesTheWindowsValueTableWithOrWithoutAPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    window->ChooseTableFile = [&] { return std::optional<QString>(dir.filePath("fenster.csv")); };
+    window->SaveTable->trigger();
+    QFile own(dir.filePath("fenster.csv"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    const QByteArray windowTable = own.readAll();
+    ASSERT_FALSE(windowTable.isEmpty());
+
+    const RunResult alone = RunRender({"--table", dir.filePath("allein.csv")});
+    ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    const RunResult both = RunRender({"-o", dir.filePath("bild.png"), "--table", dir.filePath("beide.csv")});
+    ASSERT_EQ(both.exitCode, 0) << both.err.toStdString();
+    for (const char* name : {"allein.csv", "beide.csv"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(f.readAll(), windowTable) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"allein.csv", "beide.csv", "bild.png", "fenster.csv"}));
+}
+
 TEST(RenderProgram, OptionsShapeThePicture) {
     QTemporaryDir dir;
     const QString out = dir.filePath("small.png");
@@ -114,6 +171,7 @@ TEST(RenderProgram, FaultsGiveOneLineAndExit2LeavingNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath("out.png");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.pdf"));
     const BadCase cases[] = {
         {"unknown option", {"--frobnicate", "-o", out}},
         {"missing output", {"--formula", "X"}},
@@ -130,6 +188,11 @@ TEST(RenderProgram, FaultsGiveOneLineAndExit2LeavingNothing) {
         {"colour too short", {"--color2", "#FFF", "-o", out}},
         {"output is a folder", {"-o", dir.path()}},
         {"output folder missing", {"-o", dir.filePath("no/such/folder/out.png")}},
+        {"svg into a missing folder", {"-o", dir.filePath("no/such/folder/out.svg")}},
+        {"pdf as a folder", {"-o", dir.filePath("ordner.pdf")}},
+        {"table without a name", {"--table"}},
+        {"table into a missing folder", {"--table", dir.filePath("no/such/folder/t.csv")}},
+        {"table is a folder", {"--table", dir.path()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -225,4 +225,53 @@ TEST_F(ChartRender, ShownPictureEqualsHeadlessPicture) {
     EXPECT_EQ(onScreen, headless);
 }
 
+TEST_F(ChartRender, DrawOnAnyPainterRepeatsThePassAndLeavesTheScreenState) {
+    chart.SetBoundBoxStyle(bbFaces);
+    chart.SetVisibleXCoords(true);
+    chart.SetVisibleZCoords(true);
+    bool foreign = false;
+    chart.OnDataRendered = [&](TPlot3D&, QPainter& canvas) {
+        // A pass that is not the screen's leaves another face behind.
+        if (!foreign) return;
+        QFont f = canvas.font();
+        f.setFamily(QStringLiteral("DejaVu Serif"));
+        canvas.setFont(f);
+    };
+    chart.Render();
+    const QImage composed = chart.Render();
+
+    QImage same(composed.size(), QImage::Format_RGB32);
+    same.fill(Qt::red);
+    QPainter painter(&same);
+    painter.setPen(Qt::green);
+    foreign = true;
+    chart.DrawOn(painter);
+    foreign = false;
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::green));
+    painter.end();
+    EXPECT_EQ(same, composed);
+    // The face the foreign pass left is not the screen's next start.
+    EXPECT_EQ(chart.Render(), composed);
+
+    // Twice the size: wherever the chart is flat, so is the large picture.
+    QImage twice(composed.size() * 2, QImage::Format_RGB32);
+    QPainter scaled(&twice);
+    scaled.scale(2, 2);
+    chart.DrawOn(scaled);
+    scaled.end();
+    int flat = 0, agree = 0;
+    for (int y = 2; y < composed.height() - 2; ++y)
+        for (int x = 2; x < composed.width() - 2; ++x) {
+            const QRgb c = composed.pixel(x, y);
+            bool uniform = true;
+            for (int dy = -2; dy <= 2 && uniform; ++dy)
+                for (int dx = -2; dx <= 2 && uniform; ++dx) uniform = composed.pixel(x + dx, y + dy) == c;
+            if (!uniform) continue;
+            ++flat;
+            agree += twice.pixel(2 * x, 2 * y) == c && twice.pixel(2 * x + 1, 2 * y + 1) == c;
+        }
+    EXPECT_GT(flat, composed.width() * composed.height() / 2);
+    EXPECT_EQ(agree, flat);
+}
+
 }  // namespace

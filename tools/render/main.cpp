@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// fplot3d-render: draws the surface of a formula into a PNG file without a
-// window, exactly as the window would show it after start-up.
+// fplot3d-render: draws the surface of a formula into a PNG, SVG or PDF file
+// without a window, exactly as the window would show it after start-up, and
+// writes its value table.
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -13,8 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "ChartDesign.h"
 #include "ExactPalette.h"
+#include "PictureExport.h"
 #include "SurfaceRender.h"
+#include "TPlot3D.h"
+#include "sampling.h"
 
 #ifndef FPLOT3D_VERSION
 #error "FPLOT3D_VERSION must be defined by the build"
@@ -23,9 +28,11 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: fplot3d-render [OPTION]... -o OUT.png\n"
-    "Draws the surface z = F(X,Y) of a formula into a PNG picture, as the window\n"
-    "\"Flächenfunktionsdarstellung\" shows it after start-up.\n"
+    "Usage: fplot3d-render [OPTION]... -o OUT.png|OUT.svg|OUT.pdf [--table FILE.csv]\n"
+    "       fplot3d-render [OPTION]... --table FILE.csv\n"
+    "Draws the surface z = F(X,Y) of a formula into a picture, as the window\n"
+    "\"Flächenfunktionsdarstellung\" shows it after start-up, and writes the\n"
+    "sampled values as a table.\n"
     "\n"
     "  --formula TEXT        the formula F(X,Y)            (SIN(X+Y+Q)*X)\n"
     "  --x LOW HIGH          x interval; each may be a formula     (-4 4)\n"
@@ -41,7 +48,10 @@ constexpr std::string_view kUsage =
     "  --gradation V         colour gradation, 0 ... 9.9               (8)\n"
     "  --color1 #RRGGBB      colour of high values               (#FFFF00)\n"
     "  --color2 #RRGGBB      colour of low values                (#FF00FF)\n"
-    "  -o OUT.png            the picture to write\n"
+    "  -o OUT                the picture to write: SVG or PDF (vector) when the\n"
+    "                        name ends in .svg or .pdf, PNG otherwise\n"
+    "  --table FILE.csv      the value table: x, y, the value drawn, the value\n"
+    "                        before clipping and its status, one line per point\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
     "\n"
@@ -61,6 +71,7 @@ std::optional<T> Parsed(std::string_view s) {
 struct ParseResult {
     TRenderSettings settings;
     QString output;
+    QString table;
     std::optional<double> magnification;
     bool help = false;
     bool version = false;
@@ -80,6 +91,8 @@ public:
                 r.version = true;
             } else if (opt == "-o") {
                 if (!Text(opt, r.output)) return error_;
+            } else if (opt == "--table") {
+                if (!Text(opt, r.table)) return error_;
             } else if (opt == "--formula") {
                 if (!Text(opt, r.settings.formula)) return error_;
             } else if (opt == "--x") {
@@ -222,7 +235,8 @@ int main(int argc, char** argv) {
         std::printf("fplot3d-render %s\n", FPLOT3D_VERSION);
         return 0;
     }
-    if (parsed.output.isEmpty()) return Refuse("no output given: -o OUT.png (see --help)");
+    if (parsed.output.isEmpty() && parsed.table.isEmpty())
+        return Refuse("no output given: -o OUT.png or --table FILE.csv (see --help)");
     TRenderSettings& s = parsed.settings;
     s.magnification = parsed.magnification.value_or(design::MagnificationForHeight(s.height));
 
@@ -237,7 +251,22 @@ int main(int argc, char** argv) {
     // The platform plugin is loaded; the PNG writer is built in. Without a
     // plugin path the writer need not read every image-format plugin first.
     QCoreApplication::setLibraryPaths({});
-    if (const auto error = WritePng(RenderSurface(s), parsed.output)) return Refuse(*error);
+    TPlot3D chart;
+    PrepareSurface(chart, s);
+    if (!parsed.output.isEmpty()) {
+        const auto format = picture::FormatOfFile(parsed.output).value_or(picture::TFormat::Png);
+        if (format == picture::TFormat::Png) {
+            if (const auto error = WritePng(chart.Render(), parsed.output)) return Refuse(*error);
+        } else if (const auto error = picture::SavePicture(chart, parsed.output, format, chart.size())) {
+            return Refuse("cannot write " + parsed.output.toStdString() + ": " + error->toStdString());
+        }
+    }
+    if (!parsed.table.isEmpty()) {
+        const auto rows =
+            sampling::SampleTable(design::ToFormulaText(s.formula), design::RangesOf(chart), chart.Grid());
+        if (const auto error = picture::SaveText(parsed.table, sampling::TableCsv(rows)))
+            return Refuse("cannot write " + parsed.table.toStdString() + ": " + error->toStdString());
+    }
     // The picture is on disk and nothing else is held. Tearing Qt down would
     // first load the whole font configuration only to release it again, a
     // tenth of the run: leave without it.

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu "Bild": the picture copied, saved as PNG, SVG and PDF, printed,
+// the value table saved, and failures told without leaving files behind.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <bit>
+#include <charconv>
+
+#include "PictureExport.h"
+#include "picture_compare.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct Saved {
+    QString title, text;
+    int shown = 0;
+};
+
+class PictureTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        window->ShowError = [this](const QString& title, const QString& text) {
+            error.title = title;
+            error.text = text;
+            ++error.shown;
+        };
+    }
+    // Saves through the menu command with the file dialog answered.
+    void Save(const QString& fileName, picture::TFormat format, QSize size) {
+        window->ChoosePictureFile = [=]() -> std::optional<Tfplot3d::TPictureRequest> {
+            return Tfplot3d::TPictureRequest{fileName, format, size};
+        };
+        window->SavePicture->trigger();
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QImage Shown() const { return Chart().OffscreenImage().copy(); }
+
+    QTemporaryDir dir;
+    Saved error;
+};
+
+// Runs a program; its exit code, or -1 when it could not start.
+int RunProgram(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+TEST_F(PictureTest, MenuBildComesLastAndTheChartOffersTheSameCommands) {
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_GE(bar.size(), 4);
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("Simulation"));
+    EXPECT_EQ(bar[3]->text(), QStringLiteral("Bild"));
+    QStringList items;
+    for (QAction* a : window->PictureMenu->actions())
+        if (!a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                                  QStringLiteral("Drucken …"), QStringLiteral("Wertetabelle speichern …")}));
+    EXPECT_EQ(window->ChartMenu->actions(), window->PictureMenu->actions());
+
+    // The chart's context-menu request (a right click) opens it; the
+    // picture does not move.
+    const double ax = Chart().ViewAngleX(), az = Chart().ViewAngleZ();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(300, 300), window->P3D1->mapToGlobal(QPoint(300, 300)));
+    QApplication::sendEvent(window->P3D1, &request);
+    EXPECT_TRUE(window->ChartMenu->isVisible());
+    window->ChartMenu->close();
+    EXPECT_EQ(Chart().ViewAngleX(), ax);
+    EXPECT_EQ(Chart().ViewAngleZ(), az);
+}
+
+TEST_F(PictureTest, SavedPngEqualsTheChartPixelForPixelAndScalesToAnySize) {
+    Save(Path("bild.png"), picture::TFormat::Png, Chart().size());
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    EXPECT_TRUE(SamePixels(QImage(Path("bild.png")), Shown()));
+
+    // Twice as large: the same drawing, each chart pixel a 2 x 2 block away
+    // from edges, so it agrees with the chart scaled up without smoothing.
+    Save(Path("gross.png"), picture::TFormat::Png, Chart().size() * 2);
+    const QImage large(Path("gross.png"));
+    EXPECT_TRUE(AgreesExceptAlongEdges(Shown().scaled(large.size()), large));
+    // Another aspect ratio: the chart fits the height and is centred.
+    const QSize wide(Chart().width() * 2, Chart().height());
+    Save(Path("breit.png"), picture::TFormat::Png, wide);
+    const QImage padded(Path("breit.png"));
+    ASSERT_EQ(padded.size(), wide);
+    const int left = qRound((wide.width() - Chart().width()) / 2.0);
+    EXPECT_TRUE(SamePixels(padded.copy(QRect(QPoint(left, 0), Chart().size())), Shown()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("bild.png"), QStringLiteral("breit.png"), QStringLiteral("gross.png")}));
+}
+
+TEST_F(PictureTest, SvgIsAVectorPictureThatRendersLikeThePng) {
+    window->CB1->setChecked(true);  // cube and scales: faces, lines and text
+    window->CB4->setChecked(true);
+    Save(Path("bild.svg"), picture::TFormat::Svg, Chart().size());
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    QFile file(Path("bild.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_GE(svg.count("<polygon") + svg.count("<path"), 35 * 35);  // a polygon per cell at least
+    EXPECT_TRUE(svg.contains("<text"));
+    EXPECT_FALSE(svg.contains("<image"));
+
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    QImage back(Chart().size(), QImage::Format_RGB32);
+    back.fill(Qt::white);
+    QPainter painter(&back);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_TRUE(AgreesExceptAlongEdges(Shown(), back));
+}
+
+TEST_F(PictureTest, PdfHasOnePageThatRendersLikeThePng) {
+    window->CB1->setChecked(true);
+    window->CB4->setChecked(true);
+    Save(Path("bild.pdf"), picture::TFormat::Pdf, Chart().size());
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    QFile file(Path("bild.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+
+    // One image file per page, at the picture's size.
+    const QString size = QString::number(Chart().width()), height = QString::number(Chart().height());
+    ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"), {"-png", "-scale-to-x", size, "-scale-to-y", height, Path("bild.pdf"),
+                                               Path("seite")}),
+              0);
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("seite*.png")}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << pages.join(u' ').toStdString();
+    EXPECT_TRUE(AgreesExceptAlongEdges(Shown(), QImage(dir.filePath(pages.front()))));
+}
+
+TEST_F(PictureTest, PrintFillsOnePageWithThePicture) {
+    window->ChoosePrinter = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Path("druck.pdf"));
+        return true;
+    };
+    window->PrintPicture->trigger();
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"), {"-png", "-r", "40", Path("druck.pdf"), Path("druck")}), 0);
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("druck*.png")}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1);
+    const QImage page(dir.filePath(pages.front()));
+    // The surface's colours are on the page, and wider than half of it.
+    int first = page.width(), last = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qBlue(page.pixel(x, y)) < 100 && qRed(page.pixel(x, y)) > 200) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    EXPECT_GT(last - first, page.width() / 2);
+
+    // Cancelled: nothing is printed.
+    window->ChoosePrinter = [this](QPrinter& printer) {
+        printer.setOutputFileName(Path("nicht.pdf"));
+        return false;
+    };
+    window->PrintPicture->trigger();
+    EXPECT_FALSE(QFile::exists(Path("nicht.pdf")));
+}
+
+TEST_F(PictureTest, FittedPictureKeepsItsAspectRatioCentred) {
+    Chart().SetColorBakGnd(clSilver);
+    const QImage own = Shown();
+    struct Case {
+        QSize area;
+        QRect fitted;
+    };
+    const int w = own.width(), h = own.height();
+    const Case cases[] = {
+        {QSize(w * 3, h), QRect(w, 0, w, h)},
+        {QSize(w, h * 3), QRect(0, h, w, h)},
+    };
+    for (const Case& c : cases) {
+        QImage area(c.area, QImage::Format_RGB32);
+        area.fill(Qt::red);
+        QPainter painter(&area);
+        picture::PaintFitted(Chart(), painter, QRectF(area.rect()));
+        painter.end();
+        EXPECT_TRUE(SamePixels(area.copy(c.fitted), own));
+        EXPECT_EQ(area.pixel(0, 0), QColor(Qt::red).rgb());
+        EXPECT_EQ(area.pixel(area.width() - 1, area.height() - 1), QColor(Qt::red).rgb());
+    }
+}
+
+TEST_F(PictureTest, ValueTableHoldsTheChartsGridBitForBit) {
+    window->E7->setText(QStringLiteral("X*Y"));
+    window->D1C();
+    window->ChooseTableFile = [this] { return std::optional<QString>(Path("tabelle.csv")); };
+    window->SaveTable->trigger();
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    QFile file(Path("tabelle.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 1296 + 1);
+    EXPECT_EQ(lines.front(), "x,y,z,F,Status\r");
+    const TMatrix& grid = Chart().Grid();
+    int clipped = 0;
+    for (int i = 1; i <= 36; ++i)
+        for (int j = 1; j <= 36; ++j) {
+            const QList<QByteArray> fields = lines[(i - 1) * 36 + j].chopped(1).split(',');
+            ASSERT_EQ(fields.size(), 5);
+            double drawn = 0, value = 0;
+            std::from_chars(fields[2].cbegin(), fields[2].cend(), drawn);
+            std::from_chars(fields[3].cbegin(), fields[3].cend(), value);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(drawn), std::bit_cast<std::uint64_t>(grid.Cell(i, j)))
+                << i << "," << j;
+            clipped += drawn != value;
+        }
+    EXPECT_GT(clipped, 0);  // X*Y leaves -4 ... 4, and the table tells by how much
+}
+
+TEST_F(PictureTest, ClipboardHoldsTheChartAndTextFieldsKeepTheirOwnCopy) {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    FocusOn(window->CB3);
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(SamePixels(clipboard->image(), Shown()));
+
+    clipboard->clear();
+    FocusOn(window->E7);
+    window->E7->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), window->E7->text());
+    EXPECT_TRUE(clipboard->image().isNull());
+
+    clipboard->clear();
+    FocusOn(window->Rx1);
+    window->Rx1->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("66"));
+    EXPECT_TRUE(clipboard->image().isNull());
+}
+
+TEST_F(PictureTest, CtrlSAndCtrlPAskWhereverTheFocusIs) {
+    int asked = 0, printers = 0;
+    window->ChoosePictureFile = [&]() -> std::optional<Tfplot3d::TPictureRequest> {
+        ++asked;
+        return std::nullopt;
+    };
+    window->ChoosePrinter = [&](QPrinter&) {
+        ++printers;
+        return false;
+    };
+    for (QWidget* focus : {static_cast<QWidget*>(window->E7), static_cast<QWidget*>(window->D1)}) {
+        FocusOn(focus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(printers, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(PictureTest, FailureIsToldAndLeavesNoFileAndTheOldFileAsItWas) {
+    QFile old(Path("alt.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("altes Bild");
+    old.close();
+    QFile version(QStringLiteral("/proc/version"));
+    ASSERT_TRUE(version.open(QIODevice::ReadOnly));
+    const QByteArray versionText = version.readAll();
+    version.close();
+
+    struct Case {
+        const char* name;
+        QString fileName;
+        QSize size;
+    };
+    const Case cases[] = {
+        // A folder no one may create files in, root included.
+        {"unwritable folder", QStringLiteral("/proc/fplot3d-bild.png"), Chart().size()},
+        {"existing file in an unwritable folder", QStringLiteral("/proc/version"), Chart().size()},
+        {"a folder chosen as the file", dir.path(), Chart().size()},
+        {"a folder that does not exist", Path("fehlt/bild.png"), Chart().size()},
+        {"a size beyond the limit", Path("alt.png"), QSize(10001, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        error = {};
+        for (const picture::TFormat format : {picture::TFormat::Png, picture::TFormat::Svg, picture::TFormat::Pdf})
+            Save(c.fileName, format, c.size);
+        EXPECT_EQ(error.shown, 3);
+        EXPECT_EQ(error.title, QStringLiteral("Bild speichern"));
+        EXPECT_TRUE(error.text.startsWith(QStringLiteral("Das Bild konnte nicht nach")));
+        EXPECT_GT(error.text.size(), 60) << error.text.toStdString();  // the reason follows
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/fplot3d-bild.png")));
+    ASSERT_TRUE(version.open(QIODevice::ReadOnly));
+    EXPECT_EQ(version.readAll(), versionText);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("altes Bild"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("alt.png")});
+
+    // The table alike; and the window goes on working.
+    window->ChooseTableFile = [] { return std::optional<QString>(QStringLiteral("/proc/tabelle.csv")); };
+    error = {};
+    window->SaveTable->trigger();
+    EXPECT_EQ(error.shown, 1);
+    EXPECT_EQ(error.title, QStringLiteral("Wertetabelle speichern"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/tabelle.csv")));
+    window->Rx2->SetValue(200);
+    EXPECT_EQ(Chart().ViewAngleZ(), 200);
+}
+
+}  // namespace

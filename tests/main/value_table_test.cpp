@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The value table: each grid point with its value before clipping and its
+// status, and the CSV text that reads back bit for bit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fktint.h"
+#include "sampling.h"
+#include "sampling_fixture.h"
+
+namespace {
+
+using sampling::TChartRanges;
+using sampling::TTableRow;
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0, found;
+    while ((found = text.find(separator, start)) != std::string::npos) {
+        parts.push_back(text.substr(start, found - start));
+        start = found + separator.size();
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+double Read(const std::string& s) {
+    double v = std::nan("");
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    EXPECT_TRUE(ec == std::errc{} && end == s.data() + s.size()) << s;
+    return v;
+}
+
+TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus) {
+    struct Case {
+        const char* formula;
+        double zLow, zHigh;
+    };
+    // Clipped above and below; a domain failure left of x = 0 (status 2);
+    // a step function everywhere (status 3); a limited result (status 4).
+    const Case cases[] = {{"X*Y", -4, 4}, {"SQRT(X)", -1, 1}, {"INT(X)", -4, 4}, {"10^(20+X)", -4, 4}};
+    const TChartRanges r{-3.996, 3.996, 4, -4, 0, 0};
+    int clipped = 0;
+    std::set<int> statuses;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        TChartRanges ranges = r;
+        ranges.zLow = c.zLow;
+        ranges.zHigh = c.zHigh;
+        sampling::SampleSurface(c.formula, ranges, grid);
+        const std::vector<TTableRow> rows = sampling::SampleTable(c.formula, ranges, grid);
+        ASSERT_EQ(rows.size(), 1296u);
+        for (int i = 1; i <= 36; ++i)
+            for (int j = 1; j <= 36; ++j) {
+                const TTableRow& row = rows[static_cast<std::size_t>((i - 1) * 36 + (j - 1))];
+                ASSERT_EQ(row.x, Expected(r.xLow, r.xHigh, i));
+                ASSERT_EQ(row.y, Expected(r.yHigh, r.yLow, j));
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(row.drawn), std::bit_cast<std::uint64_t>(grid.Cell(i, j)));
+                // The value before clipping, and what the interpreter says of it.
+                fktint::ParamP = row.y;
+                const double value = fktint::EvalFormula(sampling::ReplaceAll(c.formula, "Y", "(P)"), row.x);
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(row.value), std::bit_cast<std::uint64_t>(value));
+                ASSERT_EQ(row.status, fktint::CalcError);
+                ASSERT_EQ(row.drawn, std::clamp(value, c.zLow, c.zHigh));
+                clipped += row.drawn != row.value;
+                statuses.insert(row.status);
+            }
+    }
+    // The cases do reach clipping and every status they stand for.
+    EXPECT_GT(clipped, 0);
+    EXPECT_EQ(statuses, (std::set<int>{0, 2, 3, 4}));
+}
+
+TEST_F(SamplingTest, TableOfAGridOfAnotherSizeIsEmpty) {
+    grid.Resize(2, 2);
+    EXPECT_TRUE(sampling::SampleTable("X", TChartRanges{-1, 1, 1, -1, -1, 1}, grid).empty());
+}
+
+TEST(TableCsv, HeaderThenOneCrlfLinePerPointReadingBackBitForBit) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<TTableRow> rows = {
+        {0.1, -0.0, 1.0 / 3, 1e10, 4},
+        {-3.996, 4, std::nextafter(4.0, 0.0), 5e-324, 2},
+        {std::numeric_limits<double>::max(), -2.2250738585072014e-308, -4, -inf, 0},
+        {1e-7, 123456789012345678.0, 0, std::nan(""), 1},
+    };
+    const std::string text = sampling::TableCsv(rows);
+    const std::vector<std::string> lines = Split(text, "\r\n");
+    ASSERT_EQ(lines.size(), rows.size() + 2);  // the text ends with a line end
+    EXPECT_EQ(lines.front(), "x,y,z,F,Status");
+    EXPECT_EQ(lines.back(), "");
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(lines[k + 1]);
+        const std::vector<std::string> fields = Split(lines[k + 1], ",");
+        ASSERT_EQ(fields.size(), 5u);
+        const double want[] = {rows[k].x, rows[k].y, rows[k].drawn, rows[k].value};
+        for (int f = 0; f < 4; ++f) {
+            const double got = Read(fields[static_cast<std::size_t>(f)]);
+            if (std::isnan(want[f]))
+                EXPECT_TRUE(std::isnan(got));
+            else
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want[f]));
+        }
+        EXPECT_EQ(fields[4], std::to_string(rows[k].status));
+    }
+    // Shortest form: no digits beyond those that tell the double apart.
+    EXPECT_EQ(Split(lines[1], ",")[0], "0.1");
+}
+
+}  // namespace
