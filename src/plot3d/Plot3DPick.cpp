@@ -3,7 +3,23 @@
 // from the same projection and the same order as the pass itself.
 #include "TPlot3D.h"
 
-#include <QPolygon>
+namespace {
+
+// Odd-even rule, as the cells are filled: a ray to the right crosses the
+// outline an odd number of times.
+bool Inside(const QPoint (&quad)[4], QPoint p) {
+    bool inside = false;
+    for (int a = 0, b = 3; a < 4; b = a++) {
+        const QPoint& u = quad[a];
+        const QPoint& v = quad[b];
+        if ((u.y() > p.y()) == (v.y() > p.y())) continue;
+        const double x = u.x() + static_cast<double>(p.y() - u.y()) * (v.x() - u.x()) / (v.y() - u.y());
+        if (p.x() < x) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
 
 TPlot3D::TCellOrder TPlot3D::CellOrder() const {
     const int nc = grid_.NrOfColumns();
@@ -43,8 +59,8 @@ std::optional<TPlot3D::TPick> TPlot3D::PickCell(QPoint p) const {
     const int lastColumn = order.columnFirst + (nc - 2) * order.columnStep;
     for (int r = 0, j = lastRow; r < nr - 1; ++r, j -= order.rowStep) {
         for (int c = 0, i = lastColumn; c < nc - 1; ++c, i -= order.columnStep) {
-            const QPolygon quad({point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)});
-            if (!quad.containsPoint(p, Qt::OddEvenFill)) continue;
+            const QPoint quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
+            if (!Inside(quad, p)) continue;
             TPick pick{.column = i, .row = j};
             long long best = -1;
             for (const auto& [ci, cj] : {std::pair{i, j}, std::pair{i + 1, j}, std::pair{i + 1, j + 1}, std::pair{i, j + 1}}) {

@@ -121,4 +121,33 @@ TEST_F(WindowTest, UnreadableIntervalFieldsAreMarked) {
     }
 }
 
+// The tooltip names the grid point nearest the pointer on the front-most
+// cell, with the formula's value where the z interval cut it.
+TEST_F(WindowTest, PointTooltip) {
+    window->E7->setText(QStringLiteral("X*2"));
+    window->D1->click();
+    const auto pixelOf = [this](int i, int j) {
+        return Chart().Project(Chart().GridModelX(i), Chart().GridModelY(j), Chart().ModelZ(Chart().Grid().Cell(i, j)));
+    };
+    struct Point {
+        int i, j;
+        QString tip;
+    };
+    const std::vector<Point> rows = {
+        {32, 18, QStringLiteral("x = 3.108\ny = 0\nz = 4\nF(X,Y) = 6.216, abgeschnitten")},
+        {10, 27, QStringLiteral("x = -1.776\ny = 2\nz = -3.552")},
+    };
+    for (const Point& r : rows) {
+        const QPoint p = pixelOf(r.i, r.j) + QPoint(1, 1);
+        EXPECT_EQ(window->PointTip(p), r.tip);
+        QHelpEvent help(QEvent::ToolTip, p, Chart().mapToGlobal(p));
+        QApplication::sendEvent(&Chart(), &help);
+        EXPECT_EQ(QToolTip::text(), r.tip);
+    }
+    EXPECT_EQ(window->PointTip({3, 3}), QString());  // the background
+    window->Timer1.start();
+    EXPECT_EQ(window->PointTip(pixelOf(10, 27)), QString());  // nothing while the animation runs
+    window->Timer1.stop();
+}
+
 }  // namespace
