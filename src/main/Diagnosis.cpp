@@ -110,11 +110,6 @@ std::string StepPhrase(const fktint::StatusReport& s) {
     }
 }
 
-// The character at index, or the end.
-std::string CharacterAt(std::string_view formula, std::size_t index) {
-    return index < formula.size() ? Quote(formula.substr(index, 1)) : "dem Ende";
-}
-
 int Level(unsigned char c) {
     switch (c) {
         case '#': case '&': case '+': case '-': case ';': case '<': case '>': return 1;
@@ -151,7 +146,8 @@ std::string ReadingSentences(std::string_view formula, const fktint::ReadingRepo
             if (at < formula.size() && formula[at] >= 'a' && formula[at] <= 'z') {
                 out = Quote(formula.substr(at, 1)) + " (" + Position(at) + "): nur Großbuchstaben sind erlaubt.";
             } else {
-                out = "An " + CharacterAt(formula, at) + (at < formula.size() ? " (" + Position(at) + ")" : "") +
+                out = (at < formula.size() ? "Vor " + Quote(formula.substr(at, 1)) + " (" + Position(at) + ")"
+                                           : std::string("Am Ende")) +
                       " fehlt ein Operand (eine Zahl, X, Y, eine Klammer oder Funktion).";
             }
             break;
@@ -166,8 +162,13 @@ std::string ReadingSentences(std::string_view formula, const fktint::ReadingRepo
     }
     if (r.restIgnored && r.readLength < formula.size()) {
         if (!out.empty()) out += " ";
-        out += "Nur " + Quote(formula.substr(0, r.readLength)) + " wurde gelesen: " +
-               StopReason(formula, r.readLength, r.readLength) + ".";
+        // After an unknown name or a missing operand the stop says nothing new.
+        const bool stopExplains = r.firstError == Cause::None || r.firstError == Cause::NotAnOperator;
+        out += (r.readLength == 0 ? std::string("Nichts") : "Nur " + Quote(formula.substr(0, r.readLength))) +
+               " wurde gelesen" +
+               (stopExplains ? ": " + StopReason(formula, r.readLength, r.readLength)
+                             : ", der Rest " + Quote(formula.substr(r.readLength)) + " nicht") +
+               ".";
     }
     return out;
 }
