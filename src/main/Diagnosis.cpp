@@ -290,28 +290,34 @@ std::string Headline(const TDrawingReport& report) {
     const std::string_view f = report.formula;
     if (r.firstError == Cause::EmptyText) return "Kein Funktionsterm eingegeben.";
     if (r.firstError == Cause::UnknownName) {
-        return Quote(f.substr(r.errorAt.begin, r.errorAt.length)) + " ist kein bekannter Funktionsname.";
+        return Quote(f.substr(r.errorAt.begin, r.errorAt.length)) + " ist unbekannt.";
     }
     if (r.firstError != Cause::None || r.restIgnored) {
         if (r.readLength == 0 || r.readLength >= f.size()) return "Der Term kann nicht gelesen werden.";
         return "Nur " + Quote(f.substr(0, r.readLength)) + " gelesen, ab " + Quote(f.substr(r.readLength, 1)) +
                " nicht.";
     }
+    // What first, then where: the label has room for two short lines.
     const TFailureGroup& g = report.failures.front();
     const fktint::StatusReport& s = g.step;
     std::string what;
     if (s.cause == Cause::Function && s.status == 2) {
-        what = "ist " + std::string(s.function) + " nicht definiert";
+        what = std::string(s.function) + " nicht definiert";
     } else if (s.cause == Cause::Function) {
-        what = "meldet " + std::string(s.function) + " Status " + std::to_string(s.status);
+        what = std::string(s.function) + " meldet Status " + std::to_string(s.status);
     } else if (s.cause == Cause::Operator && s.op == '/' && s.status == 2 && s.right == 0) {
-        what = "wird durch 0 geteilt";
-    } else if (s.cause == Cause::Operator || s.cause == Cause::Limited) {
-        what = s.status == 4 ? "ist der Wert über 1e10 (begrenzt)" : "geht die Rechnung mit " + Utf8(std::string(1, static_cast<char>(s.op))) + " schief";
+        what = "Division durch 0";
+    } else if ((s.cause == Cause::Operator || s.cause == Cause::Limited) && s.status == 4) {
+        what = "Über 1e10 begrenzt";
+    } else if (s.cause == Cause::Operator) {
+        what = "Fehler bei " + Quote(std::string(1, static_cast<char>(s.op)));
     } else {
-        what = "endet die Rechnung mit Status " + std::to_string(s.status);
+        what = "Status " + std::to_string(s.status);
     }
-    return PointText(g.count) + " " + what + ".";
+    const std::string where = g.count == AllPoints ? "an allen " + std::to_string(AllPoints) + " Punkten"
+                                                   : "an " + std::to_string(g.count) + " von " +
+                                                         std::to_string(AllPoints) + " Punkten";
+    return what + " " + where + ".";
 }
 
 std::string ExplainEvaluation(std::string_view formula, const fktint::Explanation& e) {

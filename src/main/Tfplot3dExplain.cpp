@@ -115,7 +115,8 @@ void Tfplot3d::ExplainDrawing() {
     QPalette red = explainer_->hintPalette;
     red.setColor(QPalette::WindowText, MessageColor);
     Label1->setPalette(red);
-    Label1->setToolTip(explainer_->message);
+    // Rich text, so that the long message wraps.
+    Label1->setToolTip(QStringLiteral("<p>%1</p>").arg(explainer_->message.toHtmlEscaped()));
 
     // The field may have changed since (Grundeinstellung draws the last formula).
     if (design::ToFormulaText(E7->text()) != FormulaText) return;
@@ -147,7 +148,8 @@ void Tfplot3d::MarkIntervalFields() {
         QPalette marked = explainer_->fieldPalette;
         marked.setColor(QPalette::Base, UnreadableField);
         field->setPalette(marked);
-        field->setToolTip(QStringLiteral("Dieser Eintrag kann nicht gelesen werden und zählt als 0. ") + why);
+        field->setToolTip(QStringLiteral("<p>Dieser Eintrag kann nicht gelesen werden und zählt als 0. %1</p>")
+                              .arg(why.toHtmlEscaped()));
     }
 }
 

@@ -45,7 +45,7 @@ TEST_P(ExplainDrawing, MessageAndUnreadRest) {
         EXPECT_EQ(window->Label1->toolTip(), QString());
     } else {
         EXPECT_NE(window->Label1->text(), Hint);
-        EXPECT_EQ(window->Label1->toolTip(), message);
+        EXPECT_TRUE(window->Label1->toolTip().contains(message.toHtmlEscaped()));
         EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
         // The label keeps its place and size; its text fits in.
         EXPECT_EQ(window->Label1->geometry(), QRect(16, 560, 150, 28));
@@ -116,7 +116,7 @@ TEST_F(WindowTest, UnreadableIntervalFieldsAreMarked) {
         window->D1->click();
         EXPECT_EQ(window->E2->palette().color(QPalette::Base) != plain, f.marked) << f.text.toStdString();
         EXPECT_EQ(window->E2->toolTip().contains(QStringLiteral("zählt als 0")), f.marked) << f.text.toStdString();
-        EXPECT_TRUE(window->E2->toolTip().contains(f.why)) << window->E2->toolTip().toStdString();
+        EXPECT_TRUE(window->E2->toolTip().contains(f.why.toHtmlEscaped())) << window->E2->toolTip().toStdString();
         EXPECT_EQ(window->E5->palette().color(QPalette::Base), plain);
     }
 }
