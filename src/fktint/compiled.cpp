@@ -32,7 +32,7 @@ public:
         bool varies = true;
     };
 
-    explicit RecordingBackend(std::vector<Step>& steps) : steps_(steps) {}
+    RecordingBackend(std::vector<Step>& steps, ReadingTracker& tracker) : steps_(steps), tracker_(tracker) {}
 
     std::size_t StackSize() const { return maxDepth_; }
     std::size_t MemoCount() const { return memos_; }
@@ -74,6 +74,7 @@ public:
         if (s.code == StepCode::MultiplyX || s.code == StepCode::MultiplyP) ProductOfLoads();
         return {.varies = varies};
     }
+    void Note(Site site, std::size_t pos, std::size_t length, int depth) { tracker_.Note(site, pos, length, depth); }
     Value Floor(Value v) { return Keep({.code = StepCode::Floor}, v.varies); }
     Value Abs(Value v) { return Keep({.code = StepCode::Abs}, v.varies); }
     Value Call(const FunctionEntry& f, Value a, int depth) {
@@ -181,6 +182,7 @@ private:
     static constexpr std::uint16_t MaxMemos = 65535;
 
     std::vector<Step>& steps_;
+    ReadingTracker& tracker_;
     std::size_t depth_ = 0;
     std::size_t maxDepth_ = 0;
     std::uint16_t memos_ = 0;
@@ -381,14 +383,18 @@ inline double RememberedCall(const Step& s, double a, CallMemo& memo) {
 CompiledFormula Compile(std::string_view text) {
     CompiledFormula f;
     if (text.empty()) return f;
-    detail::RecordingBackend backend(f.steps_);
+    detail::ReadingTracker tracker;
+    detail::RecordingBackend backend(f.steps_, tracker);
     detail::ReadFormula(text, 0, backend);
+    f.reading_ = detail::ReportReading(tracker, detail::NormalisedOrigins(text), text.size());
     std::erase_if(f.steps_, [](const detail::Step& s) { return s.code == detail::StepCode::Dropped; });
     f.stackSize_ = backend.StackSize();
     f.memos_.resize(backend.MemoCount());
     f.steps_.shrink_to_fit();
     return f;
 }
+
+const ReadingReport& Reading(const CompiledFormula& formula) { return formula.reading_; }
 
 double Evaluate(const CompiledFormula& formula, double x) {
     if (formula.steps_.empty()) {

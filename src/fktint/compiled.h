@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnosis.h"
+
 namespace fktint {
 
 namespace detail {
@@ -118,12 +120,15 @@ public:
 private:
     friend CompiledFormula Compile(std::string_view text);
     friend double Evaluate(const CompiledFormula& formula, double x);
+    friend const ReadingReport& Reading(const CompiledFormula& formula);
 
     std::vector<detail::Step> steps_;  // none for the empty text: 0 with status 1
     std::size_t stackSize_ = 0;
     // A sampling walks down a column with X fixed, so a function of X alone
     // meets the same argument again and again. Not part of the value.
     mutable std::vector<detail::CallMemo> memos_;
+    // How far the text was read; from the same reading as the steps.
+    ReadingReport reading_{.firstError = Cause::EmptyText, .errorAt = {}};
 };
 
 // Normalises and reads text once. Writes no program-wide state.

@@ -74,6 +74,7 @@ public:
     double Floor(double v) const { return WholePart(v); }
     double Abs(double v) const { return std::fabs(v); }
     double Call(const FunctionEntry& f, double a, int depth) const { return ComputeFunction(f, a, depth); }
+    void Note(Site, std::size_t, std::size_t, int) const {}
 
 private:
     double x_;

@@ -45,4 +45,7 @@ double RandomWhole(double n) {
 
 void ResetRandom() { state = Seed; }
 
+std::uint64_t RandomState() { return state; }
+void SetRandomState(std::uint64_t s) { state = s; }
+
 }  // namespace fktint::detail

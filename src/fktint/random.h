@@ -3,6 +3,8 @@
 // state at every program start and is never re-seeded.
 #pragma once
 
+#include <cstdint>
+
 namespace fktint::detail {
 
 // Uniform in [0, 1).
@@ -14,5 +16,9 @@ double RandomWhole(double n);
 
 // Back to the state at program start.
 void ResetRandom();
+
+// The generator's state, to put it back after a look-ahead.
+std::uint64_t RandomState();
+void SetRandomState(std::uint64_t s);
 
 }  // namespace fktint::detail

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "diagnosis.h"
 #include "fktint.h"
 #include "functions.h"
 #include "normalise.h"
@@ -67,6 +69,19 @@ constexpr bool StartsFunctionName(unsigned char c) {
 
 constexpr bool IsNumberChar(unsigned char c) { return c == '.' || (c >= '0' && c <= '9'); }
 
+// What the reader tells a backend about the step it is about to take, for
+// the explanation of a result. The computing backends ignore it.
+enum class Site : std::uint8_t {
+    Stop,           // reading of an expression ends before this position
+    NotAnOperator,  // a character where an operator was due
+    CannotStart,    // a character that cannot start an operand
+    UnknownName,    // a function name that selects nothing
+    TooDeep,        // one bracket or function more than MaxNesting
+    NumberTooLong,  // a number too large for a double
+    Operator,       // the operator at this position is applied next
+    Function,       // the function named here is called next
+};
+
 // Converts a run of digits and points. A run with two or more points reads
 // up to its second point. Sets overflow when the number is too large for a
 // double.
@@ -78,6 +93,7 @@ double ConvertNumber(std::string_view run, bool& overflow);
 //   Value Apply(unsigned char op, Value l, Value r)
 //   Value Floor(Value)  Value Abs(Value)
 //   Value Call(const FunctionEntry&, Value a, int depth)
+//   void  Note(Site, std::size_t pos, std::size_t length, int depth)
 template <class Backend>
 class Reader {
 public:
@@ -112,8 +128,10 @@ private:
         const std::uint8_t savedLevel = s_.Level;
         do {
             const unsigned char op = s_.OpChar;
+            const std::size_t opPos = s_.Pos - 1;
             s_.Level = s_.OpLevel;
             const Value r = ReadTerm();
+            b_.Note(Site::Operator, opPos, 1, s_.Depth);
             v = b_.Apply(op, v, r);
         } while (s_.OpLevel >= s_.Level);
         s_.Level = savedLevel;
@@ -127,13 +145,19 @@ private:
             s_.OpChar = c;
             ++s_.Pos;
             const int level = OperatorLevel(c);
+            if (level <= 0) b_.Note(Site::Stop, s_.Pos - 1, 1, s_.Depth);
             if (level < 0) {
                 s_.OpLevel = 0;
+                b_.Note(Site::NotAnOperator, s_.Pos - 1, 1, s_.Depth);
                 b_.Error(1);
             } else {
                 s_.OpLevel = static_cast<std::uint8_t>(level);
             }
         } else {
+            // Length 1: a closing character is left at the end; it closes
+            // the innermost bracket.
+            const bool closing = s_.Pos == s_.Length() && OperatorLevel(s_.At(s_.Pos)) == 0;
+            b_.Note(Site::Stop, s_.Pos, closing ? 1 : 0, s_.Depth);
             s_.OpLevel = 0;
         }
     }
@@ -141,7 +165,7 @@ private:
     Value ReadPrimary() {
         const unsigned char c = s_.At(s_.Pos);
         const bool opens = c == '(' || c == '[' || c == '|' || StartsFunctionName(c);
-        if (opens && s_.Depth >= MaxNesting) return Unreadable();
+        if (opens && s_.Depth >= MaxNesting) return Unreadable(Site::TooDeep, 1);
         switch (c) {
             case '(':
                 ++s_.Pos;
@@ -173,10 +197,13 @@ private:
         }
         if (IsNumberChar(c)) return ReadNumber();
         if (StartsFunctionName(c)) return CallFunction();
-        return Unreadable();
+        return Unreadable(Site::CannotStart, 1);
     }
 
-    Value Unreadable() {
+    // Noted at the reading point, or length characters before it.
+    Value Unreadable(Site site, std::size_t length) {
+        const std::size_t at = site == Site::UnknownName ? s_.Pos - length - 1 : s_.Pos;
+        b_.Note(site, at, length, s_.Depth);
         b_.Error(1);
         return b_.Constant(0.0);
     }
@@ -214,12 +241,14 @@ private:
     }
 
     Value ReadNumber() {
-        std::size_t j = s_.Pos + 1;
+        const std::size_t start = s_.Pos;
+        std::size_t j = start + 1;
         while (IsNumberChar(s_.At(j))) ++j;
         bool overflow = false;
-        const double v = ConvertNumber(s_.Text.substr(s_.Pos - 1, j - s_.Pos), overflow);
+        const double v = ConvertNumber(s_.Text.substr(start - 1, j - start), overflow);
         s_.Pos = j;
         if (overflow) {
+            b_.Note(Site::NumberTooLong, start, j - start, s_.Depth);
             b_.Error(2);
             return b_.Constant(MaxMagnitude);
         }
@@ -239,10 +268,13 @@ private:
 
     // An unknown name leaves its argument unread.
     Value CallFunction() {
+        const std::size_t start = s_.Pos;
         const FunctionEntry* f = LookupFunction();
-        if (f == nullptr) return Unreadable();
+        const std::size_t nameLength = s_.Pos - 1 - start;
+        if (f == nullptr) return Unreadable(Site::UnknownName, nameLength);
         ++s_.Depth;
         const Value a = ReadExpression();
+        b_.Note(Site::Function, start, nameLength, s_.Depth);
         const Value v = b_.Call(*f, a, s_.Depth);
         --s_.Depth;
         return v;
@@ -258,5 +290,47 @@ typename Backend::Value ReadFormula(std::string_view text, int depth, Backend& b
     const std::string normalised = NormaliseFormula(text);
     return Reader<Backend>(normalised, depth, backend).ReadExpression();
 }
+
+}  // namespace fktint::detail
+
+namespace fktint::detail {
+
+// Where the reading of a text ended and its first reading error, gathered
+// from the Notes of one reading. Positions are 1-based in the normalised text.
+struct ReadingTracker {
+    int startDepth = 0;
+    std::size_t stop = 0;  // first unread position; 0 until the outermost expression ends
+    Site error = Site::Stop;  // Stop: none
+    std::size_t errorPos = 0;
+    std::size_t errorLength = 0;
+
+    std::size_t closedAtEnd = 0;  // a last closing character that closed a bracket
+
+    void Note(Site site, std::size_t pos, std::size_t length, int depth) {
+        if (site == Site::Stop) {
+            if (depth > startDepth && length == 1) closedAtEnd = pos;
+            if (depth == startDepth && stop == 0) stop = length == 1 && closedAtEnd == pos ? pos + 1 : pos;
+            return;
+        }
+        const bool readingError = site != Site::Operator && site != Site::Function;
+        if (readingError && error == Site::Stop) {
+            error = site;
+            errorPos = pos;
+            errorLength = length;
+        }
+    }
+};
+
+// The Cause a reading Site stands for.
+Cause CauseOf(Site site);
+
+// For each character of NormaliseFormula(text), the index in text it came
+// from; an inserted "0" counts as the character behind it.
+std::vector<std::size_t> NormalisedOrigins(std::string_view text);
+
+// The tracker's findings in positions of the caller's text, the one that
+// was normalised for the reading (origins from NormalisedOrigins).
+ReadingReport ReportReading(const ReadingTracker& tracker, const std::vector<std::size_t>& origins,
+                            std::size_t callerSize);
 
 }  // namespace fktint::detail

@@ -26,6 +26,7 @@ Tfplot3d::Tfplot3d(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     ConnectHandlers();
     RouteWheelToWindow();
+    CreateExplainer();
     PlaceOnScreen();
     FormCreate();
 }

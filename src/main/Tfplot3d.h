@@ -8,11 +8,13 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "PictureExport.h"
 #include "WindowFit.h"
+#include "sampling.h"
 
 class QAction;
 class QButtonGroup;
@@ -27,6 +29,11 @@ class QPushButton;
 class TPlot3D;
 class TSpinEdit;
 struct TShiftState;
+struct TExplainer;
+// Lets the window hold a TExplainer without knowing it.
+struct TExplainerDeleter {
+    void operator()(TExplainer* e) const;
+};
 
 // A plain coloured panel that reports its resizes.
 class TPanel : public QWidget {
@@ -186,6 +193,20 @@ public:
     void SavePictureC();
     void PrintPictureC();
     void SaveTableC();
+    // --- Explanations (Tfplot3dExplain.cpp) ----------------------------------
+    // What the last sampling left at each point.
+    sampling::TSampleRecord SampleRecord;
+    // After a drawing of FormulaText: the hint below "Zeichnen" says what
+    // went wrong (in red) or shows its own text again; the unread rest of
+    // the formula field is selected.
+    void ExplainDrawing();
+    // Marks the interval fields that cannot be read.
+    void MarkIntervalFields();
+    // The hint's text now, in full (it may show shortened).
+    QString HintMessage() const;
+    // The tooltip for a pixel of the chart: x, y and z of the grid point
+    // nearest to it on the front-most cell; empty over the background.
+    QString PointTip(QPoint chartPixel) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -213,8 +234,11 @@ private:
     void WheelZoom(const std::function<double(double)>& scale);
     void Wheel(int angleDelta);
 
+    void CreateExplainer();
+
     bool shown_ = false;
     design::TScreenArea area_;  // what the window was last fitted to
     QString lastFolder_;
     int wheelRemainder_ = 0;
+    std::unique_ptr<TExplainer, TExplainerDeleter> explainer_;
 };

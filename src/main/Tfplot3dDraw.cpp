@@ -10,7 +10,7 @@
 #include "sampling.h"
 
 void Tfplot3d::FormShow() {
-    sampling::SampleSurface(FormulaText, design::RangesOf(*P3D1), P3D1->Grid());
+    sampling::SampleSurface(FormulaText, design::RangesOf(*P3D1), P3D1->Grid(), SampleRecord);
 }
 
 void Tfplot3d::E1C() {
@@ -19,6 +19,7 @@ void Tfplot3d::E1C() {
                                         design::FieldValue(E3->text()), design::FieldValue(E4->text()),
                                         design::FieldValue(E5->text()), design::FieldValue(E6->text())};
     design::SetRanges(*P3D1, sampling::ChartRanges(fields));
+    MarkIntervalFields();
     if (Ready) FormShow();
 }
 
@@ -27,6 +28,7 @@ void Tfplot3d::D1C() {
     FormShow();
     E1C();
     P3D1->Repaint();
+    ExplainDrawing();
 }
 
 void Tfplot3d::FormActivate() {

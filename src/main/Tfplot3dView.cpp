@@ -56,6 +56,7 @@ void Tfplot3d::M6C() {
     for (QLineEdit* upper : {E4, E5, E6}) upper->setText(design::UpperLimit);
     E1C();
     P3D1->Repaint();
+    ExplainDrawing();
 }
 
 void Tfplot3d::ScaleFields(const std::function<double(double)>& scale) {

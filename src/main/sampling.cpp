@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "compiled.h"
 #include "fktint.h"
@@ -36,19 +37,54 @@ double Clipped(double v, double zLow, double zHigh) {
 
 }  // namespace
 
-void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid) {
+namespace {
+
+// Keeps nothing: the plain sampling.
+struct NoRecord {
+    void Positions(const std::array<double, GridPoints>&) const {}
+    void Column(int, double) const {}
+    void Point(int, int, double) const {}
+};
+
+struct Recorder {
+    TSampleRecord& r;
+    void Positions(const std::array<double, GridPoints>& ys) const { r.ys = ys; }
+    void Column(int i, double x) const { r.xs[static_cast<std::size_t>(i - 1)] = x; }
+    void Point(int i, int j, double v) const {
+        const auto k = static_cast<std::size_t>((i - 1) * GridPoints + (j - 1));
+        r.raw[k] = v;
+        r.status[k] = fktint::CalcError;
+    }
+};
+
+template <class Keep>
+void Sample(std::string_view formula, const TChartRanges& r, TMatrix& grid, const Keep& keep) {
     grid.Resize(GridPoints, GridPoints);
     // Read once, evaluated for every cell with what EvalFormula would give.
     const fktint::CompiledFormula text = fktint::Compile(ReplaceAll(std::string(formula), "Y", "(P)"));
     std::array<double, GridPoints> ys{};
     for (int j = 1; j <= GridPoints; ++j) ys[j - 1] = SamplePosition(r.yHigh, r.yLow, j);
+    keep.Positions(ys);
     for (int i = 1; i <= GridPoints; ++i) {
         const double x = SamplePosition(r.xLow, r.xHigh, i);
+        keep.Column(i, x);
         for (int j = 1; j <= GridPoints; ++j) {
             fktint::ParamP = ys[j - 1];
-            grid.SetCell(i, j, Clipped(fktint::Evaluate(text, x), r.zLow, r.zHigh));
+            const double v = fktint::Evaluate(text, x);
+            keep.Point(i, j, v);
+            grid.SetCell(i, j, Clipped(v, r.zLow, r.zHigh));
         }
     }
+}
+
+}  // namespace
+
+void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid) {
+    Sample(formula, r, grid, NoRecord{});
+}
+
+void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid, TSampleRecord& record) {
+    Sample(formula, r, grid, Recorder{record});
 }
 
 std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, const TMatrix& grid) {
@@ -92,11 +128,16 @@ std::string TableCsv(const std::vector<TTableRow>& rows) {
     return out;
 }
 
-double FieldValue(std::string text) {
+std::string FieldFormula(std::string text) {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c == ',') c = '.';
     }
+    return text;
+}
+
+double FieldValue(std::string text) {
+    text = FieldFormula(std::move(text));
     fktint::CalcError = 0;
     const double v = fktint::EvalFormula(text, 1.0);
     if (fktint::CalcError != 0 || !std::isfinite(v)) return 0.0;

@@ -4,6 +4,7 @@
 // interpreter's single-byte strings.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,11 +63,24 @@ std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges&
 // separated, CRLF line ends, numbers in the shortest form that reads back to
 // the same double.
 std::string TableCsv(const std::vector<TTableRow>& rows);
+// What a sampling left at each point besides the clipped value, for the
+// explanation of a drawing. Point (i, j) is at index (i - 1) * 36 + (j - 1).
+struct TSampleRecord {
+    std::array<double, GridPoints> xs{};  // X of column i at xs[i - 1]
+    std::array<double, GridPoints> ys{};  // Y of row j at ys[j - 1]
+    std::array<double, GridPoints * GridPoints> raw{};  // the formula's value before clipping
+    std::array<std::uint8_t, GridPoints * GridPoints> status{};
+};
+
+// SampleSurface, keeping each point's unclipped value and status as well.
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid, TSampleRecord& record);
 
 // The number an interval field stands for: the text upper-cased, decimal
 // commas read as points, evaluated with X = 1. A field that fails, or whose
 // value is not finite, counts as 0.
 double FieldValue(std::string text);
+// An interval field's text as FieldValue evaluates it.
+std::string FieldFormula(std::string text);
 
 // Fixed-point text with a "." and at most `decimals` digits, right-aligned in
 // `width`; trailing zeros and a bare trailing point are dropped, "-0" is "0".

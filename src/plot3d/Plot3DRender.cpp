@@ -120,20 +120,10 @@ void TPlot3D::DrawCells(TPlot3DCanvas& canvas) {
     canvas.SetBrushColor(colorHigh_);
     canvas.SetPenColor(colorMesh_);
 
-    // Painter's order: depth grows along both loops, so every cell is painted
-    // after the cells behind it. Rows count towards y = -150 (see GridModelY),
-    // so they run upwards when model y runs downwards.
-    const double ax = viewAngleX_;
-    const double az = viewAngleZ_;
-    const bool rowsUp = (ax > 180) == (az < 90 || az > 270);
-    const bool columnsUp = (ax > 180) == (az > 180);
-    const int rowFirst = rowsUp ? 1 : nr - 1;
-    const int rowStep = rowsUp ? 1 : -1;
-    const int columnFirst = columnsUp ? 1 : nc - 1;
-    const int columnStep = columnsUp ? 1 : -1;
-
-    for (int r = 0, j = rowFirst; r < nr - 1; ++r, j += rowStep) {
-        for (int c = 0, i = columnFirst; c < nc - 1; ++c, i += columnStep) {
+    // Back to front (see CellOrder).
+    const TCellOrder order = CellOrder();
+    for (int r = 0, j = order.rowFirst; r < nr - 1; ++r, j += order.rowStep) {
+        for (int c = 0, i = order.columnFirst; c < nc - 1; ++c, i += order.columnStep) {
             const double v1 = grid_.Cell(i, j), v2 = grid_.Cell(i + 1, j);
             const double v3 = grid_.Cell(i + 1, j + 1), v4 = grid_.Cell(i, j + 1);
             const double value = colorCodeAvg_ ? (v1 + v2 + v3 + v4) / 4

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -232,6 +233,24 @@ public:
     int FarthestCorner() const;
     // Two-colour coding of a value between ColorScaleLow and ColorScaleHigh.
     TColor CodeColor(double value) const;
+
+    // --- Picking (Plot3DPick.cpp) ----------------------------------------------
+    // The order in which the drawing pass paints the cells: rows from
+    // rowFirst by rowStep, within each row the columns from columnFirst by
+    // columnStep; a cell is named by its first corner (column, row).
+    struct TCellOrder {
+        int rowFirst = 1, rowStep = 1;
+        int columnFirst = 1, columnStep = 1;
+    };
+    TCellOrder CellOrder() const;
+    // The cell painted last over pixel p, and the grid point of its four
+    // corners nearest to p on the screen.
+    struct TPick {
+        int column = 0, row = 0;                // the cell's first corner
+        int pointColumn = 0, pointRow = 0;      // the nearest corner
+    };
+    // Nothing over the background or for a grid too small to draw cells.
+    std::optional<TPick> PickCell(QPoint p) const;
 
     // Round-number ticks for the interval lo ... hi with at least n intervals.
     static TTicks NiceTicks(double lo, double hi, int n);

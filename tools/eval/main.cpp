@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "Diagnosis.h"
+#include "diagnosis.h"
 #include "fktint.h"
 #include "sampling.h"
 #include "windows1252.h"
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: fplot3d-eval [--x V] [--p V] [--q V] [--y V] [FORMULA ...]";
+    "usage: fplot3d-eval [--x V] [--p V] [--q V] [--y V] [--explain] [FORMULA ...]";
 
 constexpr std::string_view Help =
     "Evaluates each FORMULA (or, without one, each line of standard input)\n"
@@ -31,6 +33,8 @@ constexpr std::string_view Help =
     "  --q V      Q before each formula (default 0)\n"
     "  --y V      P := V, and every Y of the formula is written (P) first,\n"
     "             as the window does\n"
+    "  --explain  after each result line, a line that says (in German) how\n"
+    "             far the formula was read and which step set the status\n"
     "  --help     this text\n"
     "  --version  the program version\n"
     "  --         everything after it is a formula\n"
@@ -46,6 +50,7 @@ struct Options {
     double p = 0.0;
     double q = 0.0;
     std::optional<double> y;
+    bool explain = false;
     std::vector<std::string> formulas;
 };
 
@@ -57,13 +62,27 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 void EvaluateLine(const Options& o, const std::string& utf8) {
-    std::string text = Utf8ToWindows1252(utf8);
+    const std::string formula = Utf8ToWindows1252(utf8);
+    std::string text = formula;
     fktint::ParamQ = o.q;
     fktint::ParamP = o.y.value_or(o.p);
     // Every Y written as (P), as the window's sampler does.
     if (o.y) text = sampling::ReplaceAll(std::move(text), "Y", "(P)");
-    const double v = fktint::EvalFormula(text, o.x);
-    std::printf("%.17g %d %.17g\n", v, fktint::CalcError, fktint::ParamP);
+    if (!o.explain) {
+        const double v = fktint::EvalFormula(text, o.x);
+        std::printf("%.17g %d %.17g\n", v, fktint::CalcError, fktint::ParamP);
+        return;
+    }
+    // Explain gives the same value and effects as EvalFormula.
+    fktint::Explanation e = fktint::Explain(text, o.x);
+    std::printf("%.17g %d %.17g\n", e.value, fktint::CalcError, fktint::ParamP);
+    if (o.y) e = diagnosis::ToFormulaPositions(formula, e);
+    std::string why = diagnosis::ExplainEvaluation(formula, e);
+    if (why.empty()) {
+        why = e.status.status == 3 ? "Alles gelesen; eine Stufenfunktion wurde benutzt (Status 3)."
+                                   : "Alles gelesen, kein Fehler.";
+    }
+    std::printf("  %s\n", why.c_str());
 }
 
 int BadUsage(std::string_view why) {
@@ -89,6 +108,8 @@ int main(int argc, char** argv) {
             std::printf("%.*s\n%.*s", static_cast<int>(Usage.size()), Usage.data(),
                         static_cast<int>(Help.size()), Help.data());
             return 0;
+        } else if (arg == "--explain") {
+            o.explain = true;
         } else if (arg == "--version") {
             std::printf("fplot3d-eval %s\n", FPLOT3D_VERSION);
             return 0;

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "diagnosis.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "evaluate.h"
+#include "fktint.h"
+#include "functions.h"
+#include "normalise.h"
+#include "operators.h"
+#include "random.h"
+#include "reader.h"
+
+namespace fktint {
+namespace detail {
+
+std::vector<std::size_t> NormalisedOrigins(std::string_view text) {
+    // The same passes as NormaliseFormula, each character carrying its origin.
+    std::string t;
+    std::vector<std::size_t> from;
+    const bool blanksOnly = text.find_first_not_of(' ') == std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && !(blanksOnly && t.empty())) continue;
+        t.push_back(text[i]);
+        from.push_back(i);
+    }
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        t.insert(0, 1, '0');
+        from.insert(from.begin(), from.front());
+    }
+    constexpr std::string_view Pattern = "(-X^";
+    std::vector<std::size_t> out;
+    out.reserve(from.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        out.push_back(from[i]);
+        if (std::string_view(t).substr(i, Pattern.size()) == Pattern) out.push_back(from[i + 1]);
+    }
+    return out;
+}
+
+namespace {
+
+// 1-based normalised position to a 0-based index of the caller's text; a
+// position behind the normalised text maps behind the caller's text.
+std::size_t CallerIndex(const std::vector<std::size_t>& from, std::size_t pos, std::size_t callerSize) {
+    return pos >= 1 && pos - 1 < from.size() ? from[pos - 1] : callerSize;
+}
+
+TextSpan CallerSpan(const std::vector<std::size_t>& from, std::size_t pos, std::size_t length,
+                    std::size_t callerSize) {
+    const std::size_t begin = CallerIndex(from, pos, callerSize);
+    if (length == 0 || begin >= callerSize) return {begin, 0};
+    const std::size_t last = CallerIndex(from, pos + length - 1, callerSize);
+    return {begin, std::min(last + 1, callerSize) - begin};
+}
+
+struct Pending {
+    Site site = Site::Stop;
+    std::size_t pos = 0;
+    std::size_t length = 0;
+};
+
+// The direct road's steps, watching which of them writes a status code.
+// A step that does not read CalcError runs with a marker there; "^", "\"
+// and "~" read it, so they keep what they would have seen, and since they
+// only ever write 2 or 4 a change still shows their write.
+class ExplainingBackend {
+public:
+    using Value = double;
+
+    ExplainingBackend(double x, ReadingTracker& tracker) : x_(x), tracker_(tracker) {}
+
+    double Constant(double v) const { return v; }
+    double VarX() const { return x_; }
+    double ParamP() const { return fktint::ParamP; }
+    double ParamQ() const { return fktint::ParamQ; }
+    double ParamR() const { return fktint::ParamR; }
+    double Negate(double v) const { return -v; }
+    double Floor(double v) const { return WholePart(v); }
+    double Abs(double v) const { return std::fabs(v); }
+
+    void Note(Site site, std::size_t pos, std::size_t length, int depth) {
+        tracker_.Note(site, pos, length, depth);
+        pending_ = {site, pos, length};
+    }
+
+    void Error(std::uint8_t code) {
+        CalcError = code;
+        Wrote(CauseOf(pending_.site), code == 2 ? MaxMagnitude : 0.0);
+    }
+
+    double Apply(unsigned char op, double l, double r) {
+        const bool readsStatus = op == '^' || op == '\\' || op == '~';
+        const std::uint8_t before = CalcError;
+        const std::uint8_t marker = !readsStatus ? Unwritten : before > 1 ? UnwrittenFailed : before;
+        CalcError = marker;
+        const double v = ApplyOperator(op, l, r);
+        if (CalcError != marker) {
+            Wrote(Cause::Operator, v);
+            writer_.op = op;
+            writer_.left = l;
+            writer_.right = r;
+        } else {
+            CalcError = before;
+        }
+        return v;
+    }
+
+    double Call(const FunctionEntry& f, double a, int depth) {
+        const std::uint8_t before = CalcError;
+        CalcError = Unwritten;
+        const double v = ComputeFunction(f, a, depth);
+        if (CalcError != Unwritten) {
+            Wrote(Cause::Function, v);
+            writer_.function = f.name;
+            writer_.right = a;
+        } else {
+            CalcError = before;
+        }
+        return v;
+    }
+
+    // Normalised positions until the caller maps them.
+    const StatusReport& Writer() const { return writer_; }
+    const Pending& WriterAt() const { return writerAt_; }
+
+private:
+    static constexpr std::uint8_t Unwritten = 255;
+    static constexpr std::uint8_t UnwrittenFailed = 254;  // reads like 2, 3 or 4
+
+    void Wrote(Cause cause, double value) {
+        writer_ = StatusReport{};
+        writer_.status = CalcError;
+        writer_.cause = cause;
+        writer_.stepValue = value;
+        writerAt_ = pending_;
+    }
+
+    double x_;
+    ReadingTracker& tracker_;
+    Pending pending_;
+    StatusReport writer_;
+    Pending writerAt_;
+};
+
+}  // namespace
+
+Cause CauseOf(Site site) {
+    switch (site) {
+        case Site::NotAnOperator: return Cause::NotAnOperator;
+        case Site::CannotStart: return Cause::CannotStart;
+        case Site::UnknownName: return Cause::UnknownName;
+        case Site::TooDeep: return Cause::TooDeep;
+        case Site::NumberTooLong: return Cause::NumberTooLong;
+        case Site::Operator: return Cause::Operator;
+        case Site::Function: return Cause::Function;
+        case Site::Stop: break;
+    }
+    return Cause::None;
+}
+
+ReadingReport ReportReading(const ReadingTracker& tracker, const std::vector<std::size_t>& from,
+                            std::size_t callerSize) {
+    ReadingReport r;
+    const std::size_t stop = tracker.stop == 0 ? from.size() + 1 : tracker.stop;
+    r.readLength = CallerIndex(from, stop, callerSize);
+    r.restIgnored = stop <= from.size();
+    r.firstError = CauseOf(tracker.error);
+    if (r.firstError != Cause::None) r.errorAt = CallerSpan(from, tracker.errorPos, tracker.errorLength, callerSize);
+    return r;
+}
+
+}  // namespace detail
+
+Explainer::Explainer(std::string_view text)
+    : text_(text), normalised_(detail::NormaliseFormula(text)), origins_(detail::NormalisedOrigins(text)) {
+    if (origins_.size() != normalised_.size()) origins_.assign(normalised_.size(), 0);  // cannot happen
+}
+
+Explanation Explainer::At(double x) const {
+    detail::StartEvaluation();
+    Explanation e;
+    if (text_.empty()) {
+        CalcError = 1;
+        e.reading.firstError = Cause::EmptyText;
+        e.status.status = 1;
+        e.status.cause = Cause::EmptyText;
+        return e;
+    }
+    CalcError = 0;
+    detail::ReadingTracker tracker;
+    detail::ExplainingBackend backend(x, tracker);
+    const double v = detail::Reader<detail::ExplainingBackend>(normalised_, 0, backend).ReadExpression();
+    e.reading = detail::ReportReading(tracker, origins_, text_.size());
+    e.status = backend.Writer();
+    const detail::Pending& at = backend.WriterAt();
+    if (e.status.cause != Cause::None) e.status.at = detail::CallerSpan(origins_, at.pos, at.length, text_.size());
+
+    // The final clamp is a step of its own.
+    const std::uint8_t before = CalcError;
+    CalcError = 255;
+    e.value = detail::ClampResult(v);
+    if (CalcError != 255) {
+        e.status = StatusReport{};
+        e.status.cause = Cause::Limited;
+        e.status.at = {0, e.reading.readLength};
+        e.status.stepValue = e.value;
+    } else {
+        CalcError = before;
+    }
+    e.status.status = CalcError;
+    return e;
+}
+
+Explanation Explain(std::string_view text, double x) { return Explainer(text).At(x); }
+
+InterpreterStateKeeper::InterpreterStateKeeper()
+    : status_(CalcError), p_(ParamP), random_(detail::RandomState()) {}
+
+InterpreterStateKeeper::~InterpreterStateKeeper() {
+    CalcError = status_;
+    ParamP = p_;
+    detail::SetRandomState(random_);
+}
+
+}  // namespace fktint

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TPlot3D picking: which cell the drawing pass painted last under a pixel,
+// from the same projection and the same order as the pass itself.
+#include "TPlot3D.h"
+
+namespace {
+
+// Odd-even rule, as the cells are filled: a ray to the right crosses the
+// outline an odd number of times.
+bool Inside(const QPoint (&quad)[4], QPoint p) {
+    bool inside = false;
+    for (int a = 0, b = 3; a < 4; b = a++) {
+        const QPoint& u = quad[a];
+        const QPoint& v = quad[b];
+        if ((u.y() > p.y()) == (v.y() > p.y())) continue;
+        const double x = u.x() + static_cast<double>(p.y() - u.y()) * (v.x() - u.x()) / (v.y() - u.y());
+        if (p.x() < x) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+TPlot3D::TCellOrder TPlot3D::CellOrder() const {
+    const int nc = grid_.NrOfColumns();
+    const int nr = grid_.NrOfRows();
+    // Painter's order: depth grows along both loops, so every cell is painted
+    // after the cells behind it. Rows count towards y = -150 (see GridModelY),
+    // so they run upwards when model y runs downwards.
+    const double ax = viewAngleX_;
+    const double az = viewAngleZ_;
+    const bool rowsUp = (ax > 180) == (az < 90 || az > 270);
+    const bool columnsUp = (ax > 180) == (az > 180);
+    return {.rowFirst = rowsUp ? 1 : nr - 1,
+            .rowStep = rowsUp ? 1 : -1,
+            .columnFirst = columnsUp ? 1 : nc - 1,
+            .columnStep = columnsUp ? 1 : -1};
+}
+
+std::optional<TPlot3D::TPick> TPlot3D::PickCell(QPoint p) const {
+    const int nc = grid_.NrOfColumns();
+    const int nr = grid_.NrOfRows();
+    if (nc < 2 || nr < 2) return std::nullopt;
+    std::vector<QPoint> points(static_cast<std::size_t>(nc) * static_cast<std::size_t>(nr));
+    for (int i = 1; i <= nc; ++i) {
+        const double x = GridModelX(i);
+        for (int j = 1; j <= nr; ++j) {
+            points[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(j - 1)] =
+                Project(x, GridModelY(j), ModelZ(grid_.Cell(i, j)));
+        }
+    }
+    const auto point = [&points, nr](int i, int j) {
+        return points[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(j - 1)];
+    };
+
+    // Walk the cells front to back: the first that holds p was painted last.
+    const TCellOrder order = CellOrder();
+    const int lastRow = order.rowFirst + (nr - 2) * order.rowStep;
+    const int lastColumn = order.columnFirst + (nc - 2) * order.columnStep;
+    for (int r = 0, j = lastRow; r < nr - 1; ++r, j -= order.rowStep) {
+        for (int c = 0, i = lastColumn; c < nc - 1; ++c, i -= order.columnStep) {
+            const QPoint quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
+            if (!Inside(quad, p)) continue;
+            TPick pick{.column = i, .row = j};
+            long long best = -1;
+            for (const auto& [ci, cj] : {std::pair{i, j}, std::pair{i + 1, j}, std::pair{i + 1, j + 1}, std::pair{i, j + 1}}) {
+                const QPoint d = point(ci, cj) - p;
+                const long long dist = static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y();
+                if (best < 0 || dist < best) {
+                    best = dist;
+                    pick.pointColumn = ci;
+                    pick.pointRow = cj;
+                }
+            }
+            return pick;
+        }
+    }
+    return std::nullopt;
+}
