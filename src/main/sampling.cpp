@@ -51,6 +51,20 @@ void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& gri
     }
 }
 
+TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& r) {
+    TStatusGrid statuses{};
+    const fktint::CompiledFormula text = fktint::Compile(ReplaceAll(std::string(formula), "Y", "(P)"));
+    for (int i = 1; i <= GridPoints; ++i) {
+        const double x = SamplePosition(r.xLow, r.xHigh, i);
+        for (int j = 1; j <= GridPoints; ++j) {
+            fktint::ParamP = SamplePosition(r.yHigh, r.yLow, j);
+            fktint::Evaluate(text, x);
+            statuses[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = fktint::CalcError;
+        }
+    }
+    return statuses;
+}
+
 double FieldValue(std::string text) {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

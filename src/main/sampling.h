@@ -4,6 +4,8 @@
 // interpreter's single-byte strings.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,13 @@ std::string ReplaceAll(std::string text, std::string_view find, std::string_view
 // zHigh and then to zLow. Y reaches the interpreter as "(P)" through ParamP.
 // The interpreter's status is not consulted.
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid);
+
+// The status code each point of SampleSurface leaves, [i - 1][j - 1] for
+// cell (i, j): the same text, points and order, so the same effects on P and
+// the random generator. The drawing itself never asks; this is for checking
+// a formula over the grid.
+using TStatusGrid = std::array<std::array<std::uint8_t, GridPoints>, GridPoints>;
+TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges);
 
 // The number an interval field stands for: the text upper-cased, decimal
 // commas read as points, evaluated with X = 1. A field that fails, or whose
