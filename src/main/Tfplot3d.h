@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPainter;
 class QPushButton;
+class THelpMenu;
 class TPlot3D;
 class TSpinEdit;
 struct TShiftState;
@@ -110,6 +111,7 @@ public:
     QAction* M12 = nullptr;  // "Farbe 2"
     QAction* sim1 = nullptr; // "Simulation", F2
     QAction* M3 = nullptr;   // "M", Enter; not shown in the menu
+    THelpMenu* Help = nullptr;  // "Hilfe", at the right end; its reference on F1
 
     // --- State --------------------------------------------------------------
     bool Ready = false;
