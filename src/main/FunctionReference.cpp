@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -36,7 +37,7 @@ QString DescriptionWithExample(const fktint::ReferenceEntry& e) {
 }
 
 bool Matches(const fktint::ReferenceEntry& e, const QString& text) {
-    for (const std::string_view part : {e.group, e.name, e.syntax, e.description, e.example})
+    for (const std::string_view part : {e.name, e.syntax, e.description, e.example})
         if (Text(part).contains(text, Qt::CaseInsensitive)) return true;
     return false;
 }
@@ -140,22 +141,41 @@ void TFunctionReference::Fill() {
 
 void TFunctionReference::Filter(const QString& text) {
     const QString wanted = text.trimmed();
+    const auto ownTexts = [&](const fktint::ReferenceEntry& e) { return Matches(e, wanted); };
+    const auto heading = [&](const fktint::ReferenceEntry& e) {
+        return Text(e.group).contains(wanted, Qt::CaseInsensitive);
+    };
+    QTreeWidgetItem* first = ShowOnly(ownTexts);
+    if (first == nullptr) first = ShowOnly(heading);
+    List->setCurrentItem(NameStartingWith(wanted, first));
+    List->scrollToTop();
+    Hint->setText(first != nullptr ? InsertHint : QStringLiteral("Nichts gefunden."));
+}
+
+QTreeWidgetItem* TFunctionReference::ShowOnly(const std::function<bool(const fktint::ReferenceEntry&)>& shown) {
     QTreeWidgetItem* first = nullptr;
     for (int h = 0; h < List->topLevelItemCount(); ++h) {
         QTreeWidgetItem* heading = List->topLevelItem(h);
         bool any = false;
         for (int k = 0; k < heading->childCount(); ++k) {
             QTreeWidgetItem* item = heading->child(k);
-            const bool shown = wanted.isEmpty() || Matches(*EntryOf(item), wanted);
-            item->setHidden(!shown);
-            if (shown && first == nullptr) first = item;
-            any = any || shown;
+            const bool show = shown(*EntryOf(item));
+            item->setHidden(!show);
+            if (show && first == nullptr) first = item;
+            any = any || show;
         }
         heading->setHidden(!any);
     }
-    List->setCurrentItem(first);
-    if (first != nullptr) List->scrollToItem(first);
-    Hint->setText(first != nullptr ? InsertHint : QStringLiteral("Nichts gefunden."));
+    return first;
+}
+
+QTreeWidgetItem* TFunctionReference::NameStartingWith(const QString& text, QTreeWidgetItem* otherwise) const {
+    if (text.isEmpty()) return otherwise;
+    for (QTreeWidgetItemIterator it(List, QTreeWidgetItemIterator::NotHidden); *it != nullptr; ++it) {
+        const fktint::ReferenceEntry* e = EntryOf(*it);
+        if (e != nullptr && !e->name.empty() && Text(e->name).startsWith(text, Qt::CaseInsensitive)) return *it;
+    }
+    return otherwise;
 }
 
 QString TFunctionReference::InsertText(const QTreeWidgetItem* item) {

@@ -8,11 +8,16 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace fktint {
+struct ReferenceEntry;
+}
 
 class TFunctionReference : public QWidget {
     Q_OBJECT
@@ -25,8 +30,10 @@ public:
     QTreeWidget* List = nullptr;  // headings at the top level, entries below
     QLabel* Hint = nullptr;       // how to insert, or that nothing matches
 
-    // Shows the entries whose texts (or heading) contain text, ignoring case,
-    // and the headings that keep an entry; the first shown becomes current.
+    // Shows the entries whose texts contain text, ignoring case, or where
+    // none does, the groups whose heading contains it; headings stay where
+    // they keep an entry. The first entry shown whose name begins with text
+    // becomes current, else the first entry shown: Enter takes it.
     void Filter(const QString& text);
     // Puts the entry's name into the formula field at its cursor, a
     // function's with its "(", and gives that field the focus. Headings and
@@ -48,6 +55,9 @@ protected:
 
 private:
     void Fill();
+    // Hides every entry but those shown says; returns the first one shown.
+    QTreeWidgetItem* ShowOnly(const std::function<bool(const fktint::ReferenceEntry&)>& shown);
+    QTreeWidgetItem* NameStartingWith(const QString& text, QTreeWidgetItem* otherwise) const;
 
     QLineEdit& formulaField_;
 };

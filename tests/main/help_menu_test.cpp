@@ -141,19 +141,26 @@ struct SearchCase {
     const char* typed;
     QStringList shown;   // among what is shown
     QStringList hidden;  // among what is not
+    QString current;     // the entry Enter takes
 };
 
 TEST_F(HelpTest, SearchFiltersAsYouType) {
     TFunctionReference& r = OpenReference();
     const QString powers = "Potenzen, Wurzeln, Exponentialfunktionen, Logarithmen";
     const SearchCase cases[] = {
-        {"wurzel", {powers, "SQRT(a)", "WURZEL(a)", "WURZEL3(a)", "W4(a)", "a\\b"}, {"SIN(a)", "Winkelfunktionen"}},
-        {"GRAD", {"SINW(a)", "COTW(a)"}, {"SIN(a)", "ARCTANW(a)"}},
-        {"winkel", {"Winkelfunktionen", "SIN(a)", "ARCCOT(a)", "ARCSINW(a)"}, {"SINH(a)", powers}},
-        // A heading that matches shows its whole group.
-        {"log", {"LOG(a)", "a;b", "LN(a)", "EXP(a)"}, {"GAMMALN(a)", "SIN(a)"}},
-        {"é", {"É"}, {"PI"}},
-        {"", {"Operatoren", "a^b", "K7, K8, K9", "F5(a)", "W5(a)"}, {}},
+        {"wurzel",
+         {powers, "SQRT(a)", "WURZEL(a)", "WURZEL3(a)", "W4(a)", "a\\b"},
+         {"SIN(a)", "EXP(a)", "Winkelfunktionen"},
+         "WURZEL(a)"},
+        {"GRAD", {"SINW(a)", "COTW(a)"}, {"SIN(a)", "ARCTANW(a)"}, "SINW(a)"},
+        // A heading shows its group only where no entry matches by itself.
+        {"winkel", {"Winkelfunktionen", "SIN(a)", "ARCCOT(a)", "ARCSINW(a)"}, {"SINH(a)", powers}, "SIN(a)"},
+        {"log", {"LOG(a)", "a;b", "LN(a)", "LG(a)"}, {"EXP(a)", "GAMMALN(a)"}, "LOG(a)"},
+        {"é", {"É"}, {"PI"}, "É"},
+        {"", {"Operatoren", "a^b", "K7, K8, K9", "F5(a)", "W5(a)"}, {}, "a^b"},
+        // A name that begins so goes before an earlier mention.
+        {"exp", {"1.5", "EXP(a)", "EXPP(a)"}, {"LN(a)"}, "EXP(a)"},
+        {"Ar", {"ARCSIN(a)", "ARSINH(a)", "MCARLO(a)"}, {"SIN(a)"}, "ARCSIN(a)"},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -163,9 +170,8 @@ TEST_F(HelpTest, SearchFiltersAsYouType) {
         const QStringList shown = Shown(r);
         for (const QString& s : c.shown) EXPECT_TRUE(shown.contains(s)) << s.toStdString();
         for (const QString& s : c.hidden) EXPECT_FALSE(shown.contains(s)) << s.toStdString();
-        // The first entry shown is the one Enter takes.
         ASSERT_NE(r.List->currentItem(), nullptr);
-        EXPECT_EQ(r.List->currentItem()->text(0), shown.value(1));
+        EXPECT_EQ(r.List->currentItem()->text(0), c.current);
     }
 
     r.Search->clear();
