@@ -46,7 +46,8 @@ constexpr auto Entries = std::to_array<ReferenceEntry>({
 
     // ---- Operands, brackets and constants ----------------------------------
     {Operand, Operands, "X", "X", "die x-Koordinate", "X/2"},
-    {Operand, Operands, "Y", "Y", "die y-Koordinate; das Fenster setzt (P) ein, eine Potenz gilt also dem ganzen Wert", "Y^2"},
+    {Operand, Operands, "Y", "Y", "die y-Koordinate; das Fenster setzt (P) ein, eine Potenz gilt also dem ganzen Wert",
+     "Y^2"},
     {Operand, Operands, "P", "P", "die y-Koordinate, oder der zuletzt mit ; gespeicherte Wert", "P*X"},
     {Operand, Operands, "Q", "Q", "der Wert des Feldes Q =", "SIN(X+Q)"},
     {Operand, Operands, "R", "R", "immer 0", "X+R"},

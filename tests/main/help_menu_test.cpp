@@ -299,8 +299,8 @@ TEST_P(ExampleTest, DrawsAsIfTypedWithEveryPointReadCleanly) {
 
     // Every point the chart samples, read to the end without status 1 or 2.
     const sampling::TChartRanges ranges = design::RangesOf(Chart());
-    EXPECT_TRUE(
-        fktint_test::ReadsToEnd(sampling::ReplaceAll(window->FormulaText, "Y", "(P)"), 0.3, -0.7, window->Rx5->Value()));
+    const std::string sampled = sampling::ReplaceAll(window->FormulaText, "Y", "(P)");
+    EXPECT_TRUE(fktint_test::ReadsToEnd(sampled, 0.3, -0.7, window->Rx5->Value()));
     fktint::ResetInterpreterState();
     fktint::ParamQ = window->Rx5->Value();
     const sampling::TStatusGrid statuses = sampling::SampleStatuses(window->FormulaText, ranges);
