@@ -26,6 +26,7 @@ class QMenu;
 class QPainter;
 class QPrinter;
 class QPushButton;
+class THelpMenu;
 class TPlot3D;
 class TSpinEdit;
 struct TShiftState;
@@ -126,6 +127,7 @@ public:
     QAction* M12 = nullptr;  // "Farbe 2"
     QAction* sim1 = nullptr; // "Simulation", F2
     QAction* M3 = nullptr;   // "M", Enter; not shown in the menu
+    THelpMenu* Help = nullptr;  // "Hilfe", at the right end; its reference on F1
 
     // --- Menu "Bild", also the chart's context menu --------------------------
     QMenu* PictureMenu = nullptr;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "HelpMenu.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
@@ -41,6 +42,7 @@ void Tfplot3d::CreateMenu() {
     // "M" is never shown; it lives on the window so that its shortcut works.
     M3 = NamedAction(this, "M3", QStringLiteral("M"));
     addAction(M3);
+    Help = new THelpMenu(*this);
 
     // Every shortcut, in one place. They act wherever the focus is.
     const struct {
@@ -50,6 +52,7 @@ void Tfplot3d::CreateMenu() {
         {M2, {QKeySequence(Qt::Key_Escape)}},
         {sim1, {QKeySequence(Qt::Key_F2)}},
         {M3, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+        {Help->Reference, {QKeySequence(Qt::Key_F1)}},
     };
     for (const auto& s : shortcuts) {
         s.action->setShortcuts(s.keys);

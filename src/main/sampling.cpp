@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "compiled.h"
@@ -85,6 +86,17 @@ void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& gri
 
 void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid, TSampleRecord& record) {
     Sample(formula, r, grid, Recorder{record});
+}
+
+TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& r) {
+    TMatrix grid;
+    auto record = std::make_unique<TSampleRecord>();
+    SampleSurface(formula, r, grid, *record);
+    TStatusGrid statuses{};
+    constexpr auto n = static_cast<std::size_t>(GridPoints);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) statuses[i][j] = record->status[i * n + j];
+    return statuses;
 }
 
 std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, const TMatrix& grid) {

@@ -75,6 +75,12 @@ struct TSampleRecord {
 // SampleSurface, keeping each point's unclipped value and status as well.
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid, TSampleRecord& record);
 
+// The status code each point of SampleSurface leaves, [i - 1][j - 1] for
+// cell (i, j): the same sampling, so the same effects on P and the random
+// generator. For checking a formula over the grid.
+using TStatusGrid = std::array<std::array<std::uint8_t, GridPoints>, GridPoints>;
+TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges);
+
 // The number an interval field stands for: the text upper-cased, decimal
 // commas read as points, evaluated with X = 1. A field that fails, or whose
 // value is not finite, counts as 0.

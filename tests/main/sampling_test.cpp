@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "fktint.h"
@@ -128,6 +129,29 @@ TEST_F(SamplingTest, DefaultSurfaceStaysWithinItsRange) {
     EXPECT_LT(hi, 3.996);
     const double x = Expected(-3.996, 3.996, 5), y = Expected(-4, 4, 7);
     EXPECT_DOUBLE_EQ(grid.Cell(5, 7), std::sin(x + y) * x);
+}
+
+TEST_F(SamplingTest, StatusesArePerPointAsTheDirectRoadLeavesThem) {
+    // Each formula fails on part of the grid only, so a status taken from the
+    // wrong point, or the last point's status everywhere, shows. "0-X;"
+    // stores into P: the next point must still get its own Y.
+    const char* const formulas[] = {"LN(X)+SQRT(Y)", "1/(X-Y)", "INT(Y)+LN(X*Y)", "LN(Y);0-X"};
+    const TChartRanges r{-2.997, 2.997, 3, -3, -10, 10};
+    for (const char* formula : formulas) {
+        SCOPED_TRACE(formula);
+        const sampling::TStatusGrid statuses = sampling::SampleStatuses(formula, r);
+        const std::string direct = sampling::ReplaceAll(formula, "Y", "(P)");
+        std::set<int> seen;
+        for (int i = 1; i <= 36; ++i) {
+            for (int j = 1; j <= 36; ++j) {
+                fktint::ParamP = Expected(-3, 3, j);
+                fktint::EvalFormula(direct, Expected(-2.997, 2.997, i));
+                ASSERT_EQ(statuses[i - 1][j - 1], fktint::CalcError) << i << ", " << j;
+                seen.insert(fktint::CalcError);
+            }
+        }
+        EXPECT_GT(seen.size(), 1u);
+    }
 }
 
 struct FieldCase {

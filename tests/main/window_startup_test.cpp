@@ -140,8 +140,10 @@ TEST_F(WindowTest, ControlsSitWhereDesignedWithTheirTexts) {
 TEST_F(WindowTest, MenuHasItsItemsInOrder) {
     QStringList top;
     for (QAction* a : window->menuBar()->actions()) top << a->text();
-    // Menus added to the program follow at the right end.
+    // The designed three first; added menus follow on the right, "Hilfe" last.
+    ASSERT_GE(top.size(), 3);
     EXPECT_EQ(top.mid(0, 3), QStringList({"Beenden", "Darstellung", "Simulation"}));
+    EXPECT_EQ(top.last(), QString("Hilfe"));
     QStringList sub;
     for (QAction* a : window->M4->actions()) sub << (a->isSeparator() ? QString("-") : a->text());
     EXPECT_EQ(sub, QStringList({"Grundeinstellung", "Verkleinern", "Vergrößern", "-", "Farbe 1", "Farbe 2"}));
