@@ -26,9 +26,11 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
+  # A target asked for but not built (a typo, or Qt missing for the window's
+  # target) is a failure: a skip would leave its area unfuzzed unnoticed.
   if [[ ! -x "$build/$target" ]]; then
-    echo "-- $target: not built here, skipped"
-    continue
+    echo "-- $target: not built here: FAILED"
+    exit 1
   fi
   # New inputs go to a working corpus in the build folder; the committed
   # seeds are only read.

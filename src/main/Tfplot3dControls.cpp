@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "ChartDesign.h"
 #include "TPlot3D.h"
@@ -27,6 +28,8 @@ namespace {
 
 const QColor PanelColor(240, 240, 240);
 const QColor Navy(0, 0, 128);
+
+constexpr int FormulaMaxLength = 32767;
 
 // Shows and stores every typed letter as a capital.
 class TUpperCaseValidator : public QValidator {
@@ -59,6 +62,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                     int height = 22) {
     auto* e = Place(new QLineEdit(text, parent), name, left, top, width, height);
+    // The interpreter reads a text of any length, so a field takes one too.
+    e->setMaxLength(std::numeric_limits<int>::max());
     SetColor(e, QPalette::Base, Qt::white);
     return e;
 }
@@ -182,6 +187,10 @@ void Tfplot3d::CreateFormulaPanel() {
     L8 = MakeLabel(P2, "L8", QStringLiteral("F(X,Y) ="), 16, 16, 49);
     E7 = MakeEdit(P2, "E7", design::Formula, 80, 14, 505);
     E7->setValidator(new TUpperCaseValidator(E7));
+    // Unlike an interval field, read once per picture, the formula is read at
+    // each of the 1,296 grid points, and the animation and the wheel redraw
+    // with it: a megabyte held the window for minutes per picture.
+    E7->setMaxLength(FormulaMaxLength);
 }
 
 void Tfplot3d::CreateSidePanel() {

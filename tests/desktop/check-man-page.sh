@@ -5,6 +5,11 @@
 page="$1"
 for tool in groff lexgrog; do
     if ! command -v "$tool" >/dev/null 2>&1; then
+        # Under CI the tools are installed on purpose: missing, they fail.
+        if [ -n "${CI:-}" ]; then
+            echo "$tool is not installed, and CI needs every check: failed"
+            exit 1
+        fi
         echo "$tool is not installed: check skipped"
         exit 77
     fi

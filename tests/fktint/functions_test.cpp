@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The function library: finding names, and each family's values, guards
 // and status codes.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "eval_case.h"
@@ -52,7 +54,16 @@ TEST(FunctionNames, EveryNameAtItsPosition) {
         EXPECT_EQ(f->name, p.name);
         computations.insert(f->compute);
     }
-    EXPECT_EQ(std::size(table), 72u);
+    // The table holds every name the interpreter knows, in its order.
+    std::vector<std::string> held;
+    for (std::string_view rest = fktint::detail::FunctionNames; !rest.empty();) {
+        const std::size_t blank = std::min(rest.find(' '), rest.size());
+        held.emplace_back(rest.substr(0, blank));
+        rest.remove_prefix(std::min(blank + 1, rest.size()));
+    }
+    std::vector<std::string> listed;
+    for (const Position& p : table) listed.emplace_back(p.name);
+    EXPECT_EQ(listed, held);
     EXPECT_EQ(computations.size(), 67u);  // five aliases share a computation
 }
 
@@ -247,8 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"GaussLimitedBelow", "GAUSS(0-60)", 0, 0, 4},
         EvalCase{"GaussOne", "GAUSS(1)", 0, 0.24197072451914337, 0, Near},
         EvalCase{"NormalZero", "GSUMME(0)", 0, 0.5, 0},
+        // 1/2 +- 1/2 sqrt(1 - (7 e^(-a^2/2) + 16 e^(-(2 - sqrt 2) a^2) + (pi a^2/4 + 7) e^(-a^2)) / 30)
+        // at a = 1 (python3), the approximation's form; it stands 1.9e-5 from
+        // the true 0.8413447 and 0.1586553 (python3's math.erf).
         EvalCase{"NormalOne", "GSUMME(1)", 0, 0.841364, 0, 1e-6},
         EvalCase{"NormalMinusOne", "GSUMME(0-1)", 0, 0.158636, 0, 1e-6},
+        EvalCase{"NormalOneNearTheTrueValue", "GSUMME(1)", 0, 0.8413447460685429, 0, 5e-5},
+        EvalCase{"NormalMinusOneNearTheTrueValue", "GSUMME(0-1)", 0, 0.15865525393145707, 0, 5e-5},
         EvalCase{"NormalFar", "GSUMME(" + std::string(200, '9') + ")", 0, 1, 0}),
     fktint_test::CaseName);
 
@@ -268,8 +284,12 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"BesselJ1", "BESSJ1(1)", 0, 0.4400506, 0, 1e-6},
         EvalCase{"SinIntegral", "SI(1)", 0, 0.9460828, 0, 1e-6},
         EvalCase{"SinIntegralOutside", "SI(0)", 0, 0, 2},
+        // The routines' partial sums at 1 (worked out in their own tests),
+        // within 1e-5 of the true Ci(1) = 0.3374039 and Ei(1) = 1.8951178.
         EvalCase{"CosIntegral", "CI(1)", 0, 0.3374083, 0, 1e-6},
         EvalCase{"ExpIntegral", "EI(1)", 0, 1.8951203, 0, 1e-6},
+        EvalCase{"CosIntegralNearTheTrueValue", "CI(1)", 0, 0.3374039229, 0, 1e-5},
+        EvalCase{"ExpIntegralNearTheTrueValue", "EI(1)", 0, 1.8951178164, 0, 1e-5},
         EvalCase{"ExpIntegralOutside", "EI(40)", 0, 0, 2},
         EvalCase{"Totient", "EULERPHI(36)", 0, 12, 0},
         EvalCase{"TotientOutside", "EULERPHI(0.5)", 0, 0, 1},

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that once crashed, hung or misbehaved, or that were written to
 // probe a loop or a limit while fuzzing. Each row says where it came from.
-// Every evaluation must end (the test's time limit catches a hang), stay
+// Every evaluation must end (the loops' work is drawn from an allowance,
+// checked where a row once hung; the test's time limit catches the rest), stay
 // free of sanitizer reports and give the status and value the language
 // defines where it defines one.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "eval_case.h"
+#include "operators.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ std::string Repeat(const std::string& piece, std::size_t bytes) {
 }
 
 constexpr std::size_t OneMegabyte = 1 << 20;
+
+using fktint::detail::AllowancePerEvaluation;
+using fktint::detail::WorkLeft;
 
 // Rows with a defined value and status.
 class FuzzRegression : public fktint_test::InterpreterParamTest<EvalCase> {};
@@ -118,6 +124,10 @@ TEST(FuzzRegressionSampling, NearOnePowersOverAWholeGrid) {
             const double x = 1 + (i - 18.5) * 1e-8;
             fktint::ParamP = j;
             const double v = fktint::EvalFormula("X^2147483645", x);
+            // The power drew on the evaluation's allowance, which bounds its time.
+            const std::int64_t spent = AllowancePerEvaluation.powerRounds - WorkLeft.powerRounds;
+            EXPECT_GT(spent, 0) << x;
+            EXPECT_LE(spent, AllowancePerEvaluation.powerRounds) << x;
             EXPECT_TRUE(std::isfinite(v));
             // The grid keeps clear of the limit's edge: x^n is e^10.7 at most
             // below it and e^32 at least above it.
@@ -139,10 +149,14 @@ TEST(FuzzRegressionSampling, LongLoopsInEveryCell) {
             const double x = i / 36.0 * 5;
             fktint::ParamP = j;
             const double twice = fktint::EvalFormula("(1-X/10000000)^8000000+(1-X/10000000)^8000000", x);
+            // The first power spent every round, and the rest of both took one
+            // step each; a base of 1 settles in one round per power.
+            EXPECT_EQ(WorkLeft.powerRounds, x == 0 ? AllowancePerEvaluation.powerRounds - 2 : 0) << x;
             EXPECT_EQ(fktint::CalcError, 0);
             const long double base = 1 - x / 10000000;
             EXPECT_NEAR(twice, static_cast<double>(2 * std::exp(8000000 * std::log(base))), 1e-11) << x;
             EXPECT_EQ(fktint::EvalFormula("(X+999990)~999999", x), fktint::MaxMagnitude);
+            EXPECT_EQ(WorkLeft.productPasses, 0) << x;  // failed once the passes ran out
             EXPECT_EQ(fktint::CalcError, 2);
         }
     }

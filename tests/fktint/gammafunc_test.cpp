@@ -10,7 +10,6 @@
 namespace {
 
 using fktint::CalcError;
-using fktint_test::FailureCase;
 using fktint_test::Inf;
 using fktint_test::NaN;
 using fktint_test::ValueCase;
@@ -42,20 +41,6 @@ TEST_F(GammaFuncTest, ValuesOfThePolynomialApproximation) {
 TEST_F(GammaFuncTest, Gamma05IsThePolynomialsValueNotTheTrueOne) {
     const double g = static_cast<double>(fktint::GammaFunc(0.5));
     EXPECT_GT(std::fabs(g - std::sqrt(std::acos(-1.0))), 5e-8);
-}
-
-TEST_F(GammaFuncTest, OutOfDomainGivesZeroWithCode4) {
-    const FailureCase cases[] = {
-        {"zero", 0.0},         {"negative zero", -0.0},    {"minus three", -3.0},
-        {"above 43", 43.001},  {"huge negative whole", -1e300}, {"plus infinity", Inf},
-        {"minus infinity", -Inf}, {"NaN", NaN},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CalcError = 0;
-        EXPECT_EQ(fktint::GammaFunc(c.x), 0.0L);
-        EXPECT_EQ(CalcError, 4);
-    }
 }
 
 // The reduction upward, run pass by pass with no shortcut: the definition
@@ -133,21 +118,32 @@ TEST_F(GammaFuncTest, IntegralsAtReferencePoints) {
         double x;
         double expected;
         double tolerance;
+        double truth;  // the mathematical value
+        double off;    // how far the series may stand from it
     } cases[] = {
+        // Each series stops after the first term below 1e-4, that term
+        // included; the expected values are those partial sums, worked out
+        // term by term with python3's math module (the truths are published
+        // constants).
         // Four terms: 1 - 1/18 + 1/600 - 1/35280.
-        {"Si(1)", fktint::SinIntegral, 1.0, 0.9460828, 5e-8},
-        {"Si(10)", fktint::SinIntegral, 10.0, 1.6583476, 1e-4},
-        // The short Euler constant lifts Ci by about 4.3e-6.
-        {"Ci(1)", fktint::CosIntegral, 1.0, 0.3374083, 5e-8},
-        {"Ci(2)", fktint::CosIntegral, 2.0, 0.4229845, 5e-8},
-        {"Ei(1)", fktint::ExpIntegral, 1.0, 1.8951203, 5e-8},
-        {"Ei(2)", fktint::ExpIntegral, 2.0, 4.9542348, 5e-8},
-        {"Ei(39.9)", fktint::ExpIntegral, 39.9, 5.479e15, 5e11},
+        {"Si(1)", fktint::SinIntegral, 1.0, 0.9460828, 5e-8, 0.9460830704, 1e-6},
+        {"Si(10)", fktint::SinIntegral, 10.0, 1.6583476, 1e-4, 1.6583475942, 1e-4},
+        // Ci(x) = 0.57722 + ln x + sum of (-1)^k x^2k / (2k (2k)!), to k = 4 at
+        // 1 and k = 5 at 2; the short Euler constant lifts Ci by about 4.3e-6.
+        {"Ci(1)", fktint::CosIntegral, 1.0, 0.3374083, 5e-8, 0.3374039229, 1e-5},
+        {"Ci(2)", fktint::CosIntegral, 2.0, 0.4229845, 5e-8, 0.4229808288, 1e-5},
+        // Ei(x) = 0.57722156649 + ln x + sum of x^k / (k k!), to k = 7 at 1
+        // and k = 10 at 2; that constant is 5.9e-6 above Euler's.
+        {"Ei(1)", fktint::ExpIntegral, 1.0, 1.8951203, 5e-8, 1.8951178164, 1e-5},
+        {"Ei(2)", fktint::ExpIntegral, 2.0, 4.9542348, 5e-8, 4.9542343560, 1e-5},
+        {"Ei(39.9)", fktint::ExpIntegral, 39.9, 5.479e15, 5e11, 5.479032048901902e15, 5e11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcError = 0;
-        EXPECT_NEAR(static_cast<double>(c.fn(c.x)), c.expected, c.tolerance);
+        const double v = static_cast<double>(c.fn(c.x));
+        EXPECT_NEAR(v, c.expected, c.tolerance);
+        EXPECT_NEAR(v, c.truth, c.off);
         EXPECT_EQ(CalcError, 0);
     }
 }
@@ -157,26 +153,51 @@ TEST_F(GammaFuncTest, CiCarriesTheShortEulerConstant) {
     EXPECT_NEAR(static_cast<double>(fktint::CosIntegral(1.0)) - 0.3374039229, 4.3e-6, 2e-7);
 }
 
-TEST_F(GammaFuncTest, IntegralsOutOfRangeGiveZeroWithCode2) {
+// Outside its domain each routine gives 0 with its own code: 4 for Gamma, 2
+// for the integrals, 1 for the totient.
+TEST_F(GammaFuncTest, OutOfDomainGivesZeroWithTheRoutinesCode) {
     const struct {
         const char* name;
         long double (*fn)(double);
         double x;
+        int code;
     } cases[] = {
-        {"Si(0)", fktint::SinIntegral, 0.0},     {"Si(-1)", fktint::SinIntegral, -1.0},
-        {"Si(50)", fktint::SinIntegral, 50.0},   {"Ci(0)", fktint::CosIntegral, 0.0},
-        {"Ci(50)", fktint::CosIntegral, 50.0},   {"Ci(-2)", fktint::CosIntegral, -2.0},
-        {"Ei(0)", fktint::ExpIntegral, 0.0},     {"Ei(40)", fktint::ExpIntegral, 40.0},
-        {"Ei(-1)", fktint::ExpIntegral, -1.0},   {"Si(inf)", fktint::SinIntegral, Inf},
+        {"Gamma(0)", fktint::GammaFunc, 0.0, 4},
+        {"Gamma(-0)", fktint::GammaFunc, -0.0, 4},
+        {"Gamma(-3)", fktint::GammaFunc, -3.0, 4},
+        {"Gamma above 43", fktint::GammaFunc, 43.001, 4},
+        {"Gamma huge negative whole", fktint::GammaFunc, -1e300, 4},
+        {"Gamma(inf)", fktint::GammaFunc, Inf, 4},
+        {"Gamma(-inf)", fktint::GammaFunc, -Inf, 4},
+        {"Gamma(NaN)", fktint::GammaFunc, NaN, 4},
+        {"Si(0)", fktint::SinIntegral, 0.0, 2},
+        {"Si(-1)", fktint::SinIntegral, -1.0, 2},
+        {"Si(50)", fktint::SinIntegral, 50.0, 2},
+        {"Ci(0)", fktint::CosIntegral, 0.0, 2},
+        {"Ci(50)", fktint::CosIntegral, 50.0, 2},
+        {"Ci(-2)", fktint::CosIntegral, -2.0, 2},
+        {"Ei(0)", fktint::ExpIntegral, 0.0, 2},
+        {"Ei(40)", fktint::ExpIntegral, 40.0, 2},
+        {"Ei(-1)", fktint::ExpIntegral, -1.0, 2},
+        {"Si(inf)", fktint::SinIntegral, Inf, 2},
         // NaN passed the range test and then never met the stopping test.
-        {"Si(NaN)", fktint::SinIntegral, NaN},   {"Ci(NaN)", fktint::CosIntegral, NaN},
-        {"Ei(NaN)", fktint::ExpIntegral, NaN},
+        {"Si(NaN)", fktint::SinIntegral, NaN, 2},
+        {"Ci(NaN)", fktint::CosIntegral, NaN, 2},
+        {"Ei(NaN)", fktint::ExpIntegral, NaN, 2},
+        {"EulerPhi, 0.5 rounds to 0", fktint::EulerPhi, 0.5, 1},
+        {"EulerPhi(10001)", fktint::EulerPhi, 10001.0, 1},
+        {"EulerPhi(-3)", fktint::EulerPhi, -3.0, 1},
+        {"EulerPhi(10000.51)", fktint::EulerPhi, 10000.51, 1},
+        {"EulerPhi huge", fktint::EulerPhi, 1e300, 1},
+        {"EulerPhi beyond int64", fktint::EulerPhi, -9.3e18, 1},
+        {"EulerPhi(inf)", fktint::EulerPhi, Inf, 1},
+        {"EulerPhi(NaN)", fktint::EulerPhi, NaN, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcError = 0;
         EXPECT_EQ(c.fn(c.x), 0.0L);
-        EXPECT_EQ(CalcError, 2);
+        EXPECT_EQ(CalcError, c.code);
     }
 }
 
@@ -242,20 +263,6 @@ TEST_F(GammaFuncTest, EulerPhiOfRoundedArgument) {
         CalcError = 0;
         EXPECT_EQ(fktint::EulerPhi(c.x), c.expected);
         EXPECT_EQ(CalcError, 0);
-    }
-}
-
-TEST_F(GammaFuncTest, EulerPhiOutOfRangeGivesZeroWithCode1) {
-    const FailureCase cases[] = {
-        {"0.5 rounds to 0", 0.5}, {"10001", 10001.0},     {"-3", -3.0},
-        {"10000.51", 10000.51},   {"huge", 1e300},        {"beyond int64", -9.3e18},
-        {"infinity", Inf},        {"NaN", NaN},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CalcError = 0;
-        EXPECT_EQ(fktint::EulerPhi(c.x), 0.0L);
-        EXPECT_EQ(CalcError, 1);
     }
 }
 

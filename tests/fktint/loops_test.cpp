@@ -289,7 +289,11 @@ TEST_F(ProductLoop, FormulasWithHugeCounts) {
         {"TooManyPasses", "(X+1)~X", 20002, 1e10, 2},
         {"SharedWithinTheWork", "(X+1)~X-(X+1)~X", 10001, 0, 0},
         {"SharedPastTheWork", "(X+1)~X-(X+1)~X", 10002, 10003 - 1e10, 2, 1e-3},
-        {"LongPowerThenShortProduct", "1.0000004^8000000+5~8", 0, 24.532514498555866, 0, 1e-12},
+        // 5~8 is 0. The power takes 80,000 passes one by one, each off by at
+        // most half an ulp, and the rest in one step: within 80,000 * 2^-53 of
+        // the power itself.
+        {"LongPowerThenShortProduct", "1.0000004^8000000+5~8", 0, std::pow(1.0000004, 8000000), 0,
+         80000 * 0x1p-53 * std::pow(1.0000004, 8000000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 // The expression reader: operators and precedence, reading quirks, status
 // codes, normalisation and the parameter P.
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "eval_case.h"
 
@@ -191,10 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Entry = fktint_test::InterpreterTest;
 
-TEST_F(Entry, CallerTextUnchanged) {
+// The text is read through a view, so the caller's text cannot change:
+// the comma and the blank are dealt with while reading.
+static_assert(std::is_same_v<decltype(&fktint::EvalFormula), double (*)(std::string_view, double)>);
+
+TEST_F(Entry, CommaReadAsPointAndBlankSkipped) {
     const std::string text = "1,5* 2";
     EXPECT_EQ(fktint::EvalFormula(text, 0), 3);
-    EXPECT_EQ(text, "1,5* 2");
 }
 
 TEST_F(Entry, StatusResetForEveryNonEmptyText) {

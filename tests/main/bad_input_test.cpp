@@ -158,7 +158,11 @@ TEST_F(BadInputTest, MegabytePastedIntoTheFormulaField) {
     for (const TextCase& c : HugeTexts()) {
         SCOPED_TRACE(c.name);
         Paste(window->E7, c.text);
-        EXPECT_FALSE(window->E7->text().isEmpty());
+        // The field keeps the text up to its maximum length, in capitals.
+        const int kept = window->E7->maxLength();
+        ASSERT_LT(kept, c.text.size());
+        EXPECT_EQ(window->E7->text().size(), kept);
+        EXPECT_TRUE(window->E7->text() == c.text.left(kept).toUpper());
         PressEnter();
         EXPECT_EQ(window->FormulaText.size(), static_cast<std::size_t>(window->E7->text().size()));
         ExpectSanePicture();
@@ -171,6 +175,8 @@ TEST_F(BadInputTest, MegabytePastedIntoEachIntervalFieldThenWheel) {
         for (int n = 1; n <= 6; ++n) {
             SCOPED_TRACE(std::string(c.name) + " in E" + std::to_string(n));
             Paste(Field(n), c.text);
+            EXPECT_EQ(Field(n)->text().size(), c.text.size());  // the whole megabyte
+            EXPECT_TRUE(Field(n)->text() == c.text);
             PressEnter();
             ExpectSanePicture();
             Wheel(Field(n), -120);

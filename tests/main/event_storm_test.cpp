@@ -22,6 +22,10 @@ class EventStormTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        // The animation may run, but its ticks come from the storm alone: the
+        // timer's own ticks would arrive at wall-clock rate, and a seed would
+        // not give the same run twice.
+        window->Timer1.blockSignals(true);
         // The colour commands must not open a modal dialog: half of the
         // requests are cancelled, the rest pick a random colour.
         window->ChooseColor = [this]() -> std::optional<QColor> {
@@ -127,7 +131,7 @@ protected:
                 Menu();
                 break;
             case 9:
-                // A tick as the timer would run it, while the animation is on.
+                // The animation's tick, while it is on.
                 if (window->Timer1.isActive()) window->T1Ti();
                 break;
         }

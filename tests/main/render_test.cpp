@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <optional>
+#include <string>
 
 #include "SurfaceRender.h"
 #include "picture_compare.h"
@@ -43,62 +45,61 @@ RunResult RunRender(const QStringList& args) {
     return ::testing::AssertionSuccess();
 }
 
-TEST_F(WindowTest, HeadlessPictureEqualsTheWindowsChartAfterStartUp) {
+// The headless road and the program draw what the window shows, pixel for
+// pixel. Without scales the headless road paints once; with them it paints
+// twice, as the window's label style must reach the canvas first.
+struct EqualsWindowCase {
+    const char* name;
+    bool cube;
+    bool coords;
+    std::optional<double> gradation;  // the window's design value when empty
+    bool program;                     // fplot3d-render, else the headless road in this process
+};
+
+class EqualsTheWindow : public WindowTest, public testing::WithParamInterface<EqualsWindowCase> {};
+
+TEST_P(EqualsTheWindow, PixelForPixel) {
+    const EqualsWindowCase& c = GetParam();
+    window->CB1->setChecked(c.cube);
+    window->CB4->setChecked(c.coords);
+    if (c.gradation) window->Rx4->SetValue(*c.gradation);
     const QImage shown = Chart().OffscreenImage().copy();
+    if (c.program) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString out = dir.filePath("shot.png");
+        QStringList args{"-o", out};
+        if (c.cube) args << "--cube" << "on";
+        if (c.coords) args << "--coords" << "on";
+        if (c.gradation) args << "--gradation" << QString::number(*c.gradation);
+        const RunResult r = RunRender(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QImage written(out);
+        ASSERT_FALSE(written.isNull());
+        EXPECT_TRUE(SamePicture(written, shown));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"shot.png"});
+        return;
+    }
+    TRenderSettings s;
+    s.cube = c.cube;
+    s.coords = c.coords;
+    if (c.gradation) s.gradation = *c.gradation;
     fktint::ResetInterpreterState();
-    EXPECT_TRUE(SamePicture(RenderSurface(TRenderSettings{}), shown));
-    TRenderSettings turned;  // the comparison does see a one-degree turn
-    turned.angleZ = 116;
+    EXPECT_TRUE(SamePicture(RenderSurface(s), shown));
+    TRenderSettings turned = s;  // the comparison does see a one-degree turn
+    turned.angleZ += 1;
+    fktint::ResetInterpreterState();
     EXPECT_FALSE(SamePicture(RenderSurface(turned), shown));
 }
 
-TEST_F(WindowTest, HeadlessPictureWithCubeAndScalesEqualsTheWindow) {
-    window->CB1->setChecked(true);
-    window->CB4->setChecked(true);
-    window->Rx4->SetValue(5);
-    const QImage shown = Chart().OffscreenImage().copy();
-    TRenderSettings s;
-    s.cube = true;
-    s.coords = true;
-    s.gradation = 5;
-    fktint::ResetInterpreterState();
-    EXPECT_TRUE(SamePicture(RenderSurface(s), shown));
-}
-
-TEST_F(WindowTest, ProgramWithoutOptionsDrawsTheWindowsChart) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString out = dir.filePath("shot.png");
-    const RunResult r = RunRender({"-o", out});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QImage written(out);
-    ASSERT_FALSE(written.isNull());
-    EXPECT_TRUE(SamePicture(written, Chart().OffscreenImage()));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"shot.png"});
-}
-
-// Without scales the headless road paints once; with them it paints twice,
-// as the window's label style must reach the canvas first.
-TEST_F(WindowTest, HeadlessPictureWithCubeWithoutScalesEqualsTheWindow) {
-    window->CB1->setChecked(true);
-    const QImage shown = Chart().OffscreenImage().copy();
-    TRenderSettings s;
-    s.cube = true;
-    fktint::ResetInterpreterState();
-    EXPECT_TRUE(SamePicture(RenderSurface(s), shown));
-}
-
-// The written file holds the window's pixels, labels and cube included.
-TEST_F(WindowTest, ProgramWithCubeAndScalesWritesTheWindowsChart) {
-    window->CB1->setChecked(true);
-    window->CB4->setChecked(true);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString out = dir.filePath("cube.png");
-    const RunResult r = RunRender({"--cube", "on", "--coords", "on", "-o", out});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(SamePicture(QImage(out), Chart().OffscreenImage()));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Settings, EqualsTheWindow,
+    testing::Values(EqualsWindowCase{"HeadlessAfterStartUp", false, false, std::nullopt, false},
+                    EqualsWindowCase{"HeadlessWithCubeAndScales", true, true, 5, false},
+                    EqualsWindowCase{"HeadlessWithCubeWithoutScales", true, false, std::nullopt, false},
+                    EqualsWindowCase{"ProgramWithoutOptions", false, false, std::nullopt, true},
+                    EqualsWindowCase{"ProgramWithCubeAndScales", true, true, std::nullopt, true}),
+    [](const testing::TestParamInfo<EqualsWindowCase>& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, ProgramWritesVectorPicturesByTheirExtension) {
     window->CB1->setChecked(true);

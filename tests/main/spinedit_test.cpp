@@ -5,10 +5,12 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "TSpinEdit.h"
 
@@ -39,6 +41,27 @@ std::unique_ptr<TSpinEdit> Make(const Spec& s, const QString& text = {}) {
     return e;
 }
 
+// The tables run under the C locale and under German, the users' own, where
+// the decimal separator is a comma: there every point of a row's texts is a
+// comma and every comma a point.
+class SpinEditLocale : public testing::TestWithParam<QLocale::Language> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(GetParam(), QLocale::AnyTerritory)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    static std::string Localised(const char* text) {
+        std::string s = text;
+        if (QLocale().decimalPoint() != QStringLiteral(",")) return s;
+        for (char& c : s) c = c == '.' ? ',' : c == ',' ? '.' : c;
+        return s;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, SpinEditLocale, testing::Values(QLocale::C, QLocale::German),
+                         [](const testing::TestParamInfo<QLocale::Language>& row) {
+                             return QLocale::languageToString(row.param).toStdString();
+                         });
+
 struct ReadCase {
     const char* name;
     Spec spec;
@@ -46,7 +69,7 @@ struct ReadCase {
     double value;
 };
 
-TEST(SpinEditRead, TextToValueWithoutBounds) {
+TEST_P(SpinEditLocale, TextToValueWithoutBounds) {
     const ReadCase cases[] = {
         {"plain integer", kAngle, "115", 115},
         {"integer above the maximum is read as typed", kAngle, "400", 400},
@@ -59,13 +82,13 @@ TEST(SpinEditRead, TextToValueWithoutBounds) {
         {"decimal in an integer edit is no integer", kAngle, "1.5", 0},
         {"integer minimum's whole part", kOddMin, "x", 1},
         {"integer beyond 32 bits is no integer", kOddMin, "99999999999", 1},
-        {"float with point", kQ, "1.25", 1.25},
+        {"float with separator", kQ, "1.25", 1.25},
         {"float with exponent", kQ, "1.5e1", 15},
         {"float with signed exponent", kQ, "25E-1", 2.5},
-        {"float leading point", kQ, ".5", 0.5},
-        {"float trailing point", kQ, "-3.", -3},
+        {"float leading separator", kQ, ".5", 0.5},
+        {"float trailing separator", kQ, "-3.", -3},
         {"float empty reads as minimum", kQ, "", -10},
-        {"float comma is not the separator here", kQ, "1,5", -10},
+        {"float, the other mark is no separator", kQ, "1,5", -10},
         {"float two signs", kQ, "--1", -10},
         {"float sign in the middle", kQ, "1+2", -10},
         {"float infinity text is no number", kQ, "inf", -10},
@@ -73,7 +96,7 @@ TEST(SpinEditRead, TextToValueWithoutBounds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto e = Make(c.spec, QString::fromLatin1(c.text));
+        auto e = Make(c.spec, QString::fromStdString(Localised(c.text)));
         EXPECT_DOUBLE_EQ(e->Value(), c.value);
     }
 }
@@ -85,7 +108,7 @@ struct SetCase {
     const char* text;
 };
 
-TEST(SpinEditSet, ValueIsBoundedThenWritten) {
+TEST_P(SpinEditLocale, ValueIsBoundedThenWritten) {
     const SetCase cases[] = {
         {"integer rounds", kAngle, 115.6, "116"},
         {"integer half to even down", kAngle, 116.5, "116"},
@@ -104,7 +127,7 @@ TEST(SpinEditSet, ValueIsBoundedThenWritten) {
         SCOPED_TRACE(c.name);
         auto e = Make(c.spec);
         e->SetValue(c.value);
-        EXPECT_EQ(e->text().toStdString(), c.text);
+        EXPECT_EQ(e->text().toStdString(), Localised(c.text));
     }
 }
 
@@ -151,20 +174,20 @@ struct TypeCase {
     const char* text;
 };
 
-TEST(SpinEditTyping, OnlyNumberCharactersGetIn) {
+TEST_P(SpinEditLocale, OnlyNumberCharactersGetIn) {
     const TypeCase cases[] = {
-        {"integer drops letters and point", kAngle, "1a2.3", "123"},
+        {"integer drops letters and separator", kAngle, "1a2.3", "123"},
         {"integer keeps signs", kAngle, "-+4", "-+4"},
-        {"float keeps point and exponent", kQ, "1.5e2", "1.5e2"},
-        {"float drops comma and blank", kQ, "1, 5", "15"},
+        {"float keeps separator and exponent", kQ, "1.5e2", "1.5e2"},
+        {"float drops the other mark and blank", kQ, "1, 5", "15"},
         {"float drops other letters", kQ, "2x", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto e = Make(c.spec);
         QSignalSpy spy(e.get(), &TSpinEdit::Changed);
-        QTest::keyClicks(e.get(), QString::fromLatin1(c.keys));
-        EXPECT_EQ(e->text().toStdString(), c.text);
+        QTest::keyClicks(e.get(), QString::fromStdString(Localised(c.keys)));
+        EXPECT_EQ(e->text().toStdString(), Localised(c.text));
         EXPECT_EQ(spy.count(), e->text().size());  // one change per accepted key
     }
 }

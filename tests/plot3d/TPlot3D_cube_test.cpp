@@ -5,11 +5,13 @@
 #include "TPlot3D.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -191,13 +193,18 @@ TEST_F(ChartCube, LabelsAreCentredOnTheirTickWhenTheEdgeIsAcross) {
     // shifts nothing, so each x label is centred on its tick.
     chart.SetViewAngleX(0);
     chart.SetViewAngleZ(0);
+    // Measured with the canvas's font as the scales left it: the one that
+    // drew the labels.
+    std::optional<QFontMetrics> drawn;
+    chart.OnDataRendered = [&](TPlot3D&, QPainter& canvas) { drawn.emplace(canvas.fontMetrics()); };
     Record();
+    chart.OnDataRendered = nullptr;
+    ASSERT_TRUE(drawn.has_value());
+    const QFontMetrics& metrics = *drawn;
     const auto lines = log.Of(Stage::ScaleX, DrawEvent::Kind::Line);
     const auto texts = log.Of(Stage::ScaleX, DrawEvent::Kind::Text);
     ASSERT_EQ(lines.size(), texts.size());
-    QFont font = chart.font();
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
+    ASSERT_FALSE(texts.empty());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int half = metrics.horizontalAdvance(texts[i].text) / 2;
         EXPECT_NEAR(texts[i].points[0].x(), lines[i].points[0].x() - half, 1) << i;
@@ -278,6 +285,7 @@ TEST_F(ChartCube, YLabelsAgreeWithTheWindowsData) {
         const auto lines = log.Of(Stage::ScaleY, DrawEvent::Kind::Line);
         const auto texts = log.Of(Stage::ScaleY, DrawEvent::Kind::Text);
         ASSERT_EQ(lines.size(), texts.size());
+        ASSERT_FALSE(texts.empty());
         const double lower = chart.RangeYHigh(), upper = chart.RangeYLow();  // the window's fields
         const auto edge = TPlot3D::Corner(chart.NearestCorner() ^ 1);
         const double rowStep = chart.GridModelY(2) - chart.GridModelY(1);
@@ -299,6 +307,7 @@ TEST_F(ChartCube, XLabelsAgreeWithTheWindowsData) {
     const auto lines = log.Of(Stage::ScaleX, DrawEvent::Kind::Line);
     const auto texts = log.Of(Stage::ScaleX, DrawEvent::Kind::Text);
     ASSERT_EQ(lines.size(), texts.size());
+    ASSERT_FALSE(texts.empty());
     const auto edge = TPlot3D::Corner(chart.NearestCorner() ^ 1);
     const double colStep = chart.GridModelX(2) - chart.GridModelX(1);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -63,8 +64,6 @@ TEST_F(ChartMouse, DragTurnsAndTilts) {
         reference.SetViewAngleZ(chart.ViewAngleZ());
         EXPECT_EQ(chart.RotationMatrix(), reference.RotationMatrix());
     }
-    EXPECT_NEAR(115 - 100 * 360.0 / 823, 71.26, 0.005);
-    EXPECT_NEAR(66 + 100 * 360.0 / 653, 121.13, 0.005);
 }
 
 TEST_F(ChartMouse, MovesOutsideOrWithoutTheLeftButtonChangeNothing) {
@@ -92,25 +91,50 @@ TEST_F(ChartMouse, MovesOutsideOrWithoutTheLeftButtonChangeNothing) {
     }
 }
 
-TEST_F(ChartMouse, DragContinuesFromTheSameOriginAfterLeavingTheChart) {
-    chart.MouseMove(kNoButton, 400, 300);
-    chart.MouseMove(kLeft, 2000, 300);  // ignored
-    chart.MouseMove(kLeft, 500, 300);
-    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
-}
-
-TEST_F(ChartMouse, RightButtonKeepsTheOrigin) {
-    chart.MouseMove(kNoButton, 400, 300);
-    chart.MouseMove(kRight, 100, 100);  // does not refresh the origin
-    chart.MouseMove(kLeft, 500, 300);
-    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
-}
-
-TEST_F(ChartMouse, OriginKeepsTheAnglesOfTheLastRestingMove) {
-    chart.MouseMove(kNoButton, 400, 300);
-    chart.SetViewAngleZ(200);  // e.g. the animation turns the view meanwhile
-    chart.MouseMove(kLeft, 500, 300);
-    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
+// The drag turns from the angles of the last move without a button, whatever
+// came between: each row rests at (400, 300), does its part, then moves 100
+// pixels right with the left button.
+TEST_F(ChartMouse, DragTurnsFromTheLastRestingMove) {
+    struct Case {
+        const char* name;
+        std::function<void(TPlot3D&)> meanwhile;
+        bool realEvents;  // through the widget's mouse events, not MouseMove
+        bool paintsHeld;
+    };
+    const Case cases[] = {
+        {"a move past the chart is ignored", [](TPlot3D& c) { c.MouseMove(kLeft, 2000, 300); }, false, false},
+        {"the right button keeps the origin", [](TPlot3D& c) { c.MouseMove(kRight, 100, 100); }, false, false},
+        // e.g. the animation turns the view meanwhile
+        {"the origin keeps the resting angles", [](TPlot3D& c) { c.SetViewAngleZ(200); }, false, false},
+        {"suppressed paint holds the drag paint", [](TPlot3D& c) { c.SetSuppressPaint(true); }, false, true},
+        {"real mouse events reach the drag", [](TPlot3D&) {}, true, false},
+    };
+    const auto send = [this](QPoint p, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(p), chart.mapToGlobal(QPointF(p)), Qt::NoButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&chart, &event);
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chart.SetSuppressPaint(false);
+        chart.SetViewAngleX(66);
+        chart.SetViewAngleZ(115);
+        if (k.realEvents) {
+            send({400, 300}, Qt::NoButton);
+        } else {
+            chart.MouseMove(kNoButton, 400, 300);
+        }
+        k.meanwhile(chart);
+        const int paints = chart.PaintCount();
+        if (k.realEvents) {
+            send({500, 300}, Qt::LeftButton);
+        } else {
+            chart.MouseMove(kLeft, 500, 300);
+        }
+        EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
+        EXPECT_EQ(chart.ViewAngleX(), 66);
+        EXPECT_EQ(chart.PaintCount(), paints + (k.paintsHeld ? 0 : 1));
+    }
 }
 
 TEST_F(ChartMouse, EveryQualifyingMovePaintsAndResetsViewAngleY) {
@@ -120,14 +144,6 @@ TEST_F(ChartMouse, EveryQualifyingMovePaintsAndResetsViewAngleY) {
     chart.MouseMove(kLeft, 400, 300);
     EXPECT_EQ(chart.PaintCount(), paints + 2);
     EXPECT_EQ(chart.ViewAngleY(), 0);
-}
-
-TEST_F(ChartMouse, SuppressPaintHoldsTheDragPaint) {
-    chart.SetSuppressPaint(true);
-    const int paints = chart.PaintCount();
-    Drag(400, 300, 500, 300);
-    EXPECT_EQ(chart.PaintCount(), paints);
-    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
 }
 
 TEST_F(ChartMouse, OnMouseActionGetsTheChartsOwnValues) {
@@ -231,17 +247,6 @@ TEST_F(ChartMouse, HandlerWritesAreHeldForTheOnePaintOfTheMove) {
     // Without a button the handler's writes paint as ever.
     chart.SetViewAngleX(60);
     EXPECT_EQ(chart.PaintCount(), paints + 3);
-}
-
-TEST_F(ChartMouse, RealMouseEventsReachTheDrag) {
-    const auto move = [this](QPoint p, Qt::MouseButtons buttons) {
-        QMouseEvent event(QEvent::MouseMove, QPointF(p), chart.mapToGlobal(QPointF(p)), Qt::NoButton, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&chart, &event);
-    };
-    move({400, 300}, Qt::NoButton);
-    move({500, 300}, Qt::LeftButton);
-    EXPECT_NEAR(chart.ViewAngleZ(), 115 - 100 * 360.0 / 823, 1e-9);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(ChartRender, DataRenderedDrawsOnTopOncePerPaint) {
 }
 
 TEST_F(ChartRender, CanvasKeepsFontFaceAndScalesSetOnlyItsSize) {
-    const QString face = QStringLiteral("Nimbus Sans");
+    const QString face = QStringLiteral("DejaVu Sans");  // installed with the build packages
     ASSERT_TRUE(QFontDatabase::hasFamily(face));
     chart.SetVisibleXCoords(true);
     QFont seen;

@@ -21,6 +21,9 @@ void ExpectRelative(double got, double expected, double rel) {
     EXPECT_NEAR(got, expected, rel * std::fabs(expected));
 }
 
+// Published values, but at 2.09 the routine's own: its series stops once a
+// term falls below 5e-8 of the sum, which leaves Ai 1.7e-8 (relative) below
+// the true value; the next test bounds that.
 TEST(AiryTest, ReferenceValuesInEveryBranch) {
     const Case cases[] = {
         {"0, series", 0.0, 0.3550280539, 0.6149266274, 1e-9},
@@ -34,6 +37,23 @@ TEST(AiryTest, ReferenceValuesInEveryBranch) {
         {"-5, oscillating", -5.0, 0.350761009, -0.138369135, 1e-8},
         {"-10, oscillating", -10.0, 0.0402412385, -0.31467983, 1e-7},
         {"25.77, last before the limit", 25.77, 1.664e-39, 1.884e37, 1e-3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double ai = -1.0;
+        double bi = -1.0;
+        sonderfunktionen::Airy(c.x, ai, bi);
+        ExpectRelative(ai, c.ai, c.relTolerance);
+        ExpectRelative(bi, c.bi, c.relTolerance);
+    }
+}
+
+// The edge of the series against the true values, the Maclaurin series
+// summed to convergence in python3 (constants from math.gamma).
+TEST(AiryTest, SeriesEdgeNearTheTrueValues) {
+    const Case cases[] = {
+        {"2.09", 2.09, 0.030420318363198584, 3.6953287962741523, 1e-7},
+        {"-2.09", -2.09, 0.17005055173203001, -0.43393986253871786, 1e-7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,8 +112,9 @@ Triple Jacobi(double u, double mc) {
 }
 
 // Computed after a call with another u, so nothing of it can be remembered.
+// Not u + 1: for a huge or infinite u that is u again.
 Triple Fresh(double u, double mc) {
-    Jacobi(u + 1, mc);
+    Jacobi(u == 1.0 ? 2.0 : 1.0, mc);
     return Jacobi(u, mc);
 }
 
