@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "LicenceNotice.h"
 #include "fktint.h"
 #include "sampling.h"
 #include "windows1252.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
                         static_cast<int>(Help.size()), Help.data());
             return 0;
         } else if (arg == "--version") {
-            std::printf("fplot3d-eval %s\n", FPLOT3D_VERSION);
+            std::printf("fplot3d-eval %s\n%s", FPLOT3D_VERSION, kLicenceNotice);
             return 0;
         } else if (arg == "--x" || arg == "--p" || arg == "--q" || arg == "--y") {
             if (i + 1 >= argc) return BadUsage(std::string(arg) + " needs a value");

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "ExactPalette.h"
+#include "LicenceNotice.h"
 #include "SurfaceRender.h"
 
 #ifndef FPLOT3D_VERSION
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.version) {
-        std::printf("fplot3d-render %s\n", FPLOT3D_VERSION);
+        std::printf("fplot3d-render %s\n%s", FPLOT3D_VERSION, kLicenceNotice);
         return 0;
     }
     if (parsed.output.isEmpty()) return Refuse("no output given: -o OUT.png (see --help)");
