@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What `cmake --install` puts under the prefix: the programs, their man pages
-# and, with the window, the desktop entry, AppStream data and icons.
+# What `cmake --install` puts under the prefix: the programs, their man pages,
+# the copyright file and changelog and, with the window, the desktop entry,
+# AppStream data and icons.
 include(GNUInstallDirs)
 include(DesktopApp)
 
@@ -39,3 +40,19 @@ foreach(page IN LISTS FPLOT3D_MAN_PAGES)
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${man_outputs})
 install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The copyright file stays plain (Debian reads it as it is); the changelog is
+# compressed like the man pages.
+set(doc_dir ${PROJECT_SOURCE_DIR}/packaging)
+install(FILES ${doc_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(FPLOT3D_GZIP)
+  set(changelog_file ${PROJECT_BINARY_DIR}/changelog.gz)
+  add_custom_command(OUTPUT ${changelog_file}
+    COMMAND ${FPLOT3D_GZIP} -9 -n -c ${doc_dir}/changelog > ${changelog_file}
+    DEPENDS ${doc_dir}/changelog
+    COMMENT "Compressing the changelog")
+  add_custom_target(changelog ALL DEPENDS ${changelog_file})
+else()
+  set(changelog_file ${doc_dir}/changelog)
+endif()
+install(FILES ${changelog_file} DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -3,8 +3,11 @@
 # the install rules.
 set(CPACK_PACKAGE_NAME fplot3d)
 set(CPACK_PACKAGE_VENDOR "fplot3d developers")
-set(CPACK_PACKAGE_CONTACT "fplot3d developers <fplot3d@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws the surface z = F(X,Y) of a formula")
+# The project has no mailing address of its own yet: a no-reply address under
+# the reserved .invalid domain says so honestly instead of pointing at a
+# stranger's mailbox.
+set(CPACK_PACKAGE_CONTACT "fplot3d developers <fplot3d@users.noreply.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws the surface z = F(X, Y) of a formula")
 set(CPACK_PACKAGE_DESCRIPTION
   "Flächenfunktion is a desktop program that draws the surface of a function of
 two variables typed in its own formula language, as a colour-coded mesh that

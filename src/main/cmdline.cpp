@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "LicenceNotice.h"
+
 #ifndef FPLOT3D_VERSION
 #error "FPLOT3D_VERSION must be defined by the build"
 #endif
@@ -80,7 +82,7 @@ std::optional<int> HandleCommandLine(std::span<const char* const> args, std::ost
             return 0;
         }
         if (arg == "-V" || arg == "--version") {
-            out << "fplot3d " << FPLOT3D_VERSION << '\n';
+            out << "fplot3d " << FPLOT3D_VERSION << '\n' << kLicenceNotice;
             return 0;
         }
         const QtArgument qt = FindQtOption(arg);

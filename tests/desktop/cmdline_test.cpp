@@ -86,8 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLine, testing::ValuesIn(kCases),
                              return id;
                          });
 
-TEST(CommandLineText, VersionIsTheBuiltVersion) {
-    EXPECT_EQ(Handle({"--version"}).out, std::string("fplot3d ") + FPLOT3D_VERSION + "\n");
+// The first line is the name and the built version; the licence follows.
+TEST(CommandLineText, VersionIsTheBuiltVersionAndNamesTheLicence) {
+    const std::string out = Handle({"--version"}).out;
+    EXPECT_EQ(out.substr(0, out.find('\n') + 1), std::string("fplot3d ") + FPLOT3D_VERSION + "\n");
+    EXPECT_NE(out.find("\nLicence: GPL-3.0-or-later "), std::string::npos) << out;
 }
 
 TEST(CommandLineText, HelpNamesEveryOptionAndTheWindow) {
@@ -119,7 +122,8 @@ TEST(CommandLineArgv, ReadsTheArgumentsAfterTheName) {
     char* argv[] = {name, version, nullptr};
     testing::internal::CaptureStdout();
     const auto code = fplot3d::HandleCommandLine(2, argv);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("fplot3d ") + FPLOT3D_VERSION + "\n");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.substr(0, out.find('\n') + 1), std::string("fplot3d ") + FPLOT3D_VERSION + "\n");
     EXPECT_EQ(code, 0);
 }
 

@@ -225,7 +225,8 @@ TEST(RenderProgram, HelpAndVersion) {
     EXPECT_TRUE(help.out.startsWith("Usage: fplot3d-render"));
     const RunResult version = RunRender({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QStringLiteral("fplot3d-render " FPLOT3D_VERSION "\n"));
+    EXPECT_EQ(version.out.section(u'\n', 0, 0), QStringLiteral("fplot3d-render " FPLOT3D_VERSION));
+    EXPECT_TRUE(version.out.contains(QStringLiteral("\nLicence: GPL-3.0-or-later "))) << version.out.toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "Diagnosis.h"
 #include "diagnosis.h"
+#include "LicenceNotice.h"
 #include "fktint.h"
 #include "sampling.h"
 #include "windows1252.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--explain") {
             o.explain = true;
         } else if (arg == "--version") {
-            std::printf("fplot3d-eval %s\n", FPLOT3D_VERSION);
+            std::printf("fplot3d-eval %s\n%s", FPLOT3D_VERSION, kLicenceNotice);
             return 0;
         } else if (arg == "--x" || arg == "--p" || arg == "--q" || arg == "--y") {
             if (i + 1 >= argc) return BadUsage(std::string(arg) + " needs a value");

@@ -16,6 +16,7 @@
 
 #include "ChartDesign.h"
 #include "ExactPalette.h"
+#include "LicenceNotice.h"
 #include "PictureExport.h"
 #include "SurfaceRender.h"
 #include "TPlot3D.h"
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.version) {
-        std::printf("fplot3d-render %s\n", FPLOT3D_VERSION);
+        std::printf("fplot3d-render %s\n%s", FPLOT3D_VERSION, kLicenceNotice);
         return 0;
     }
     if (parsed.output.isEmpty() && parsed.table.isEmpty())
