@@ -42,6 +42,7 @@ void Tfplot3d::CreateMenu() {
     // "M" is never shown; it lives on the window so that its shortcut works.
     M3 = NamedAction(this, "M3", QStringLiteral("M"));
     addAction(M3);
+    CreatePictureMenu();
     Help = new THelpMenu(*this);
 
     // Every shortcut, in one place. They act wherever the focus is.
@@ -59,7 +60,6 @@ void Tfplot3d::CreateMenu() {
         s.action->setShortcutContext(Qt::WindowShortcut);
         addAction(s.action);
     }
-    CreatePictureMenu();
 }
 
 void Tfplot3d::ConnectHandlers() {

@@ -61,7 +61,7 @@ int RunProgram(const QString& program, const QStringList& args) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-TEST_F(PictureTest, MenuBildComesLastAndTheChartOffersTheSameCommands) {
+TEST_F(PictureTest, MenuBildFollowsSimulationAndTheChartOffersTheSameCommands) {
     const QList<QAction*> bar = window->menuBar()->actions();
     ASSERT_GE(bar.size(), 4);
     EXPECT_EQ(bar[2]->text(), QStringLiteral("Simulation"));
