@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "ChartDesign.h"
-#include "Diagnosis.h"
+#include "DrawingReport.h"
 #include "TPlot3D.h"
 #include "Tfplot3d.h"
 #include "diagnosis.h"

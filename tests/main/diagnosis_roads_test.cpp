@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Diagnosis.h"
+#include "DrawingReport.h"
 #include "compiled.h"
 #include "random.h"
 #include "sampling.h"

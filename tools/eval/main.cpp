@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Diagnosis.h"
+#include "DrawingReport.h"
 #include "diagnosis.h"
 #include "LicenceNotice.h"
 #include "fktint.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Diagnosis.h"
+#include "DrawingReport.h"
 
 #include <algorithm>
 #include <charconv>
