@@ -31,20 +31,6 @@ RunResult RunRender(const QStringList& args) {
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-// Pixel-for-pixel, reporting the first difference.
-::testing::AssertionResult SamePicture(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return ::testing::AssertionFailure() << "sizes " << a.width() << "x" << a.height() << " and " << b.width()
-                                             << "x" << b.height();
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col)
-            if (x.pixel(col, row) != y.pixel(col, row))
-                return ::testing::AssertionFailure() << "first difference at " << col << "," << row;
-    return ::testing::AssertionSuccess();
-}
-
 // The headless road and the program draw what the window shows, pixel for
 // pixel. Without scales the headless road paints once; with them it paints
 // twice, as the window's label style must reach the canvas first.
@@ -76,7 +62,7 @@ TEST_P(EqualsTheWindow, PixelForPixel) {
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QImage written(out);
         ASSERT_FALSE(written.isNull());
-        EXPECT_TRUE(SamePicture(written, shown));
+        EXPECT_TRUE(SamePixels(written, shown));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"shot.png"});
         return;
     }
@@ -85,11 +71,11 @@ TEST_P(EqualsTheWindow, PixelForPixel) {
     s.coords = c.coords;
     if (c.gradation) s.gradation = *c.gradation;
     fktint::ResetInterpreterState();
-    EXPECT_TRUE(SamePicture(RenderSurface(s), shown));
+    EXPECT_TRUE(SamePixels(RenderSurface(s), shown));
     TRenderSettings turned = s;  // the comparison does see a one-degree turn
     turned.angleZ += 1;
     fktint::ResetInterpreterState();
-    EXPECT_FALSE(SamePicture(RenderSurface(turned), shown));
+    EXPECT_FALSE(SamePixels(RenderSurface(turned), shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "sonderfunktionen.h"
@@ -19,6 +20,18 @@ struct Case {
 
 void ExpectRelative(double got, double expected, double rel) {
     EXPECT_NEAR(got, expected, rel * std::fabs(expected));
+}
+
+template <std::size_t N>
+void ExpectCases(const Case (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double ai = -1.0;
+        double bi = -1.0;
+        sonderfunktionen::Airy(c.x, ai, bi);
+        ExpectRelative(ai, c.ai, c.relTolerance);
+        ExpectRelative(bi, c.bi, c.relTolerance);
+    }
 }
 
 // Published values, but at 2.09 the routine's own: its series stops once a
@@ -38,14 +51,7 @@ TEST(AiryTest, ReferenceValuesInEveryBranch) {
         {"-10, oscillating", -10.0, 0.0402412385, -0.31467983, 1e-7},
         {"25.77, last before the limit", 25.77, 1.664e-39, 1.884e37, 1e-3},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        double ai = -1.0;
-        double bi = -1.0;
-        sonderfunktionen::Airy(c.x, ai, bi);
-        ExpectRelative(ai, c.ai, c.relTolerance);
-        ExpectRelative(bi, c.bi, c.relTolerance);
-    }
+    ExpectCases(cases);
 }
 
 // The edge of the series against the true values, the Maclaurin series
@@ -55,14 +61,7 @@ TEST(AiryTest, SeriesEdgeNearTheTrueValues) {
         {"2.09", 2.09, 0.030420318363198584, 3.6953287962741523, 1e-7},
         {"-2.09", -2.09, 0.17005055173203001, -0.43393986253871786, 1e-7},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        double ai = -1.0;
-        double bi = -1.0;
-        sonderfunktionen::Airy(c.x, ai, bi);
-        ExpectRelative(ai, c.ai, c.relTolerance);
-        ExpectRelative(bi, c.bi, c.relTolerance);
-    }
+    ExpectCases(cases);
 }
 
 TEST(AiryTest, AtZeroTheSeriesGivesItsConstants) {
