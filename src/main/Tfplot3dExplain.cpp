@@ -105,13 +105,23 @@ QString Tfplot3d::HintMessage() const { return explainer_->message; }
 void Tfplot3d::ExplainDrawing() {
     const diagnosis::TDrawingReport report = diagnosis::Diagnose(FormulaText, SampleRecord, P3D1->Grid());
     explainer_->message = QString::fromStdString(diagnosis::Message(report));
+    QString headline = QString::fromStdString(diagnosis::Headline(report));
+    // A paste longer than the field holds was cut without a word: say so.
+    const bool cut = E7->text().size() >= E7->maxLength() && design::ToFormulaText(E7->text()) == FormulaText;
+    if (cut) {
+        const QString full = QStringLiteral("Das Formelfeld fasst höchstens %1 Zeichen; was darüber hinaus "
+                                            "eingefügt wurde, fehlt.")
+                                 .arg(E7->maxLength());
+        explainer_->message = explainer_->message.isEmpty() ? full : full + QLatin1Char(' ') + explainer_->message;
+        headline = QStringLiteral("Formel nach %1 Zeichen abgeschnitten.").arg(E7->maxLength());
+    }
     if (explainer_->message.isEmpty()) {
         Label1->setText(explainer_->hint);
         Label1->setPalette(explainer_->hintPalette);
         Label1->setToolTip(QString());
         return;
     }
-    Label1->setText(FitToLabel(QString::fromStdString(diagnosis::Headline(report)), *Label1));
+    Label1->setText(FitToLabel(headline, *Label1));
     QPalette red = explainer_->hintPalette;
     red.setColor(QPalette::WindowText, MessageColor);
     Label1->setPalette(red);
