@@ -112,11 +112,18 @@ TFunctionReference::TFunctionReference(QLineEdit& formulaField, QWidget* parent)
 
     // Wrapped rows take their height from the column's width: lay them out
     // again when it changes.
-    connect(List->header(), &QHeaderView::sectionResized, List, [this] { List->doItemsLayout(); });
+    relayout_ = connect(List->header(), &QHeaderView::sectionResized, List, [this] { List->doItemsLayout(); });
     connect(Search, &QLineEdit::textChanged, this, &TFunctionReference::Filter);
     connect(Search, &QLineEdit::returnPressed, this, [this] { Insert(List->currentItem()); });
     connect(List, &QTreeWidget::itemDoubleClicked, this, [this](const QTreeWidgetItem* item) { Insert(item); });
     Filter(QString());
+}
+
+TFunctionReference::~TFunctionReference() {
+    // The children outlive this part of the object: what they send while
+    // they are torn down must no longer reach it.
+    disconnect(relayout_);
+    List->removeEventFilter(this);
 }
 
 void TFunctionReference::Fill() {

@@ -25,6 +25,7 @@ class TFunctionReference : public QWidget {
 public:
     // formulaField receives the names; it must outlive this window.
     explicit TFunctionReference(QLineEdit& formulaField, QWidget* parent = nullptr);
+    ~TFunctionReference() override;
 
     QLineEdit* Search = nullptr;
     QTreeWidget* List = nullptr;  // headings at the top level, entries below
@@ -60,4 +61,5 @@ private:
     QTreeWidgetItem* NameStartingWith(const QString& text, QTreeWidgetItem* otherwise) const;
 
     QLineEdit& formulaField_;
+    QMetaObject::Connection relayout_;
 };
