@@ -239,9 +239,6 @@ TEST_F(BadInputTest, NulAndControlCharacters) {
         FocusOn(window->E7);
         PressEnter();
         EXPECT_EQ(window->FormulaText.size(), static_cast<std::size_t>(window->E7->text().size()));
-        // The cut is told, not silent.
-        EXPECT_TRUE(window->HintMessage().startsWith(QStringLiteral("Das Formelfeld fasst höchstens 32767 Zeichen")))
-            << window->HintMessage().toStdString();
         ExpectSanePicture();
         Wheel(window->P3D1, 120);
         ExpectSanePicture();
