@@ -195,8 +195,8 @@ void Tfplot3d::PrintPictureC() {
 void Tfplot3d::SaveTableC() {
     const std::optional<QString> fileName = ChooseTableFile ? ChooseTableFile() : std::nullopt;
     if (!fileName) return;
-    const std::vector<sampling::TTableRow> rows =
-        sampling::SampleTable(FormulaText, design::RangesOf(*P3D1), P3D1->Grid());
+    // What the last sampling kept: the values drawn, not a second evaluation.
+    const std::vector<sampling::TTableRow> rows = sampling::TableRows(SampleRecord, P3D1->Grid());
     if (const auto failure = picture::SaveText(*fileName, sampling::TableCsv(rows)))
         ShowError(QStringLiteral("Wertetabelle speichern"),
                   QStringLiteral("Die Wertetabelle konnte nicht nach „%1“ gespeichert werden.\n\n%2")

@@ -99,21 +99,25 @@ TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& r) {
     return statuses;
 }
 
-std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, const TMatrix& grid) {
+std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& grid) {
     std::vector<TTableRow> rows;
     if (grid.NrOfColumns() != GridPoints || grid.NrOfRows() != GridPoints) return rows;
-    rows.reserve(static_cast<std::size_t>(GridPoints) * GridPoints);
-    const fktint::CompiledFormula text = fktint::Compile(ReplaceAll(std::string(formula), "Y", "(P)"));
+    rows.reserve(record.raw.size());
     for (int i = 1; i <= GridPoints; ++i) {
-        const double x = SamplePosition(r.xLow, r.xHigh, i);
         for (int j = 1; j <= GridPoints; ++j) {
-            const double y = SamplePosition(r.yHigh, r.yLow, j);
-            fktint::ParamP = y;
-            const double value = fktint::Evaluate(text, x);
-            rows.push_back({x, y, grid.Cell(i, j), value, fktint::CalcError});
+            const auto k = static_cast<std::size_t>((i - 1) * GridPoints + (j - 1));
+            rows.push_back({record.xs[static_cast<std::size_t>(i - 1)], record.ys[static_cast<std::size_t>(j - 1)],
+                            grid.Cell(i, j), record.raw[k], record.status[k]});
         }
     }
     return rows;
+}
+
+std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, const TMatrix& grid) {
+    TMatrix scratch;
+    auto record = std::make_unique<TSampleRecord>();
+    SampleSurface(formula, r, scratch, *record);
+    return TableRows(*record, grid);
 }
 
 namespace {

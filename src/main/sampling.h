@@ -52,13 +52,6 @@ struct TTableRow {
     std::uint8_t status = 0;
 };
 
-// The points of a grid that SampleSurface filled from this formula and these
-// ranges, column by column (x outer, y inner). The drawn values are the
-// grid's own; the values before clipping and the status codes come from
-// evaluating each point once more, so the sampling itself keeps nothing
-// extra.
-std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, const TMatrix& grid);
-
 // The table as CSV text: a header line, then one line per point; comma
 // separated, CRLF line ends, numbers in the shortest form that reads back to
 // the same double.
@@ -80,6 +73,15 @@ void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix
 // generator. For checking a formula over the grid.
 using TStatusGrid = std::array<std::array<std::uint8_t, GridPoints>, GridPoints>;
 TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges);
+
+// The value table of a sampling, column by column (x outer, y inner): the
+// positions, values before clipping and status codes its record kept, the
+// drawn values from the grid it filled. Empty for a grid of another size.
+std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& grid);
+
+// The same for a grid that SampleSurface filled from this formula and these
+// ranges without a record: the points are sampled once more to get one.
+std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, const TMatrix& grid);
 
 // The number an interval field stands for: the text upper-cased, decimal
 // commas read as points, evaluated with X = 1. A field that fails, or whose
