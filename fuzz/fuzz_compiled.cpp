@@ -19,7 +19,7 @@ namespace {
 
 struct Outcome {
     double value;
-    std::uint8_t status;
+    fktint::CalcStatus status;
     double p;
 };
 

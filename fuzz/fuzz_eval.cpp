@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double v = fktint::EvalFormula(in.formula, in.x);
 
-    if (fktint::CalcError > 4) std::abort();
+    if (fktint::CalcError > fktint::CalcStatus::Limited) std::abort();
     if (v > fktint::MaxMagnitude) std::abort();
     return 0;
 }

@@ -20,29 +20,29 @@ namespace {
 
 // Success leaves the status alone; failure writes the routine's one code.
 template <typename Routine>
-void ExpectStatus(Routine routine, double x, std::uint8_t failureCode) {
-    fktint::CalcError = 0;
+void ExpectStatus(Routine routine, double x, fktint::CalcStatus failureCode) {
+    fktint::CalcError = fktint::CalcStatus::Ok;
     const long double v = routine(x);
-    if (fktint::CalcError != 0 && fktint::CalcError != failureCode) std::abort();
+    if (fktint::CalcError != fktint::CalcStatus::Ok && fktint::CalcError != failureCode) std::abort();
     if (fktint::CalcError == failureCode && v != 0.0L) std::abort();
 }
 
 void Single(double x) {
-    ExpectStatus(fktint::GammaFunc, x, 4);
-    ExpectStatus(fktint::SinIntegral, x, 2);
-    ExpectStatus(fktint::CosIntegral, x, 2);
-    ExpectStatus(fktint::ExpIntegral, x, 2);
-    ExpectStatus(fktint::EulerPhi, x, 1);
-    fktint::CalcError = 0;
+    ExpectStatus(fktint::GammaFunc, x, fktint::CalcStatus::Limited);
+    ExpectStatus(fktint::SinIntegral, x, fktint::CalcStatus::Domain);
+    ExpectStatus(fktint::CosIntegral, x, fktint::CalcStatus::Domain);
+    ExpectStatus(fktint::ExpIntegral, x, fktint::CalcStatus::Domain);
+    ExpectStatus(fktint::EulerPhi, x, fktint::CalcStatus::Unreadable);
+    fktint::CalcError = fktint::CalcStatus::Ok;
     const long double phi = fktint::EulerPhi(x);
-    if (fktint::CalcError == 0 && !(phi >= 1.0L && phi <= 10000.0L)) std::abort();
+    if (fktint::CalcError == fktint::CalcStatus::Ok && !(phi >= 1.0L && phi <= 10000.0L)) std::abort();
 
     for (const std::uint8_t selector : {fktint::SelLnGamma, fktint::SelBesselJ0,
                                         fktint::SelBesselJ1, fktint::SelDigamma}) {
-        fktint::CalcError = 3;
+        fktint::CalcError = fktint::CalcStatus::StepFunction;
         bool failed = false;
         const long double v = fktint::SpecialFunc(selector, failed, x);
-        if (fktint::CalcError != 0) std::abort();
+        if (fktint::CalcError != fktint::CalcStatus::Ok) std::abort();
         if (failed && v != 0.0L) std::abort();
     }
 

@@ -42,7 +42,9 @@ public:
     Value ParamP() { return Push({.code = StepCode::ParamP}); }  // ";" writes it
     Value ParamQ() { return Push({.code = StepCode::ParamQ}); }
     Value ParamR() { return Push({.code = StepCode::ParamR}); }  // kept apart: rare
-    void Error(std::uint8_t code) { steps_.push_back({.code = StepCode::Error, .op = code}); }
+    void Error(CalcStatus code) {
+        steps_.push_back({.code = StepCode::Error, .op = static_cast<std::uint8_t>(code)});
+    }
     Value Negate(Value v) {
         if (!steps_.empty() && steps_.back().code == StepCode::Constant) {
             steps_.back().value = -steps_.back().value;
@@ -189,7 +191,7 @@ private:
 };
 
 // l^2: a status above 1 left by earlier steps makes the power fail.
-inline double Square(double l) { return CalcError > 1 ? Fail(0.0) : Finite(l * l); }
+inline double Square(double l) { return CalcError > CalcStatus::Unreadable ? Fail(0.0) : Finite(l * l); }
 
 // What the call gives, and the status it leaves, from its memo when the
 // argument has the same bits as last time. A function of the argument alone
@@ -197,7 +199,7 @@ inline double Square(double l) { return CalcError > 1 ? Fail(0.0) : Finite(l * l
 inline double RememberedCall(const Step& s, double a, CallMemo& memo) {
     const auto argument = std::bit_cast<std::uint64_t>(a);
     if (!memo.valid || memo.argument != argument) {
-        const std::uint8_t before = CalcError;
+        const CalcStatus before = CalcError;
         CalcError = CallMemo::NoStatusWrite;
         memo.value = ComputeFunction(*s.function, a, s.depth);
         memo.status = CalcError;
@@ -231,7 +233,7 @@ inline double RememberedCall(const Step& s, double a, CallMemo& memo) {
                 *++top = fktint::ParamR;
                 break;
             case StepCode::Error:
-                CalcError = s.op;
+                CalcError = static_cast<CalcStatus>(s.op);
                 break;
             case StepCode::Negate:
                 *top = -*top;
@@ -398,10 +400,10 @@ const ReadingReport& Reading(const CompiledFormula& formula) { return formula.re
 
 double Evaluate(const CompiledFormula& formula, double x) {
     if (formula.steps_.empty()) {
-        CalcError = 1;
+        CalcError = CalcStatus::Unreadable;
         return 0.0;
     }
-    CalcError = 0;
+    CalcError = CalcStatus::Ok;
     detail::StartEvaluation();
     constexpr std::size_t Local = 64;
     double v = 0.0;

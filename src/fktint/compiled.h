@@ -101,12 +101,12 @@ struct Step {
 // The last call of a RememberedCall step: the argument by its bits, the
 // value, and the status it left (NoStatusWrite if it wrote none).
 struct CallMemo {
-    static constexpr std::uint8_t NoStatusWrite = 255;
+    static constexpr CalcStatus NoStatusWrite{255};
 
     bool valid = false;
     std::uint64_t argument = 0;
     double value = 0.0;
-    std::uint8_t status = NoStatusWrite;
+    CalcStatus status = NoStatusWrite;
 };
 
 }  // namespace detail

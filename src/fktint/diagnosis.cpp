@@ -86,15 +86,17 @@ public:
         pending_ = {site, pos, length};
     }
 
-    void Error(std::uint8_t code) {
+    void Error(CalcStatus code) {
         CalcError = code;
-        Wrote(CauseOf(pending_.site), code == 2 ? MaxMagnitude : 0.0);
+        Wrote(CauseOf(pending_.site), code == CalcStatus::Domain ? MaxMagnitude : 0.0);
     }
 
     double Apply(unsigned char op, double l, double r) {
         const bool readsStatus = op == '^' || op == '\\' || op == '~';
-        const std::uint8_t before = CalcError;
-        const std::uint8_t marker = !readsStatus ? Unwritten : before > 1 ? UnwrittenFailed : before;
+        const CalcStatus before = CalcError;
+        const CalcStatus marker = !readsStatus                   ? Unwritten
+                                  : before > CalcStatus::Unreadable ? UnwrittenFailed
+                                                                    : before;
         CalcError = marker;
         const double v = ApplyOperator(op, l, r);
         if (CalcError != marker) {
@@ -109,7 +111,7 @@ public:
     }
 
     double Call(const FunctionEntry& f, double a, int depth) {
-        const std::uint8_t before = CalcError;
+        const CalcStatus before = CalcError;
         CalcError = Unwritten;
         const double v = ComputeFunction(f, a, depth);
         if (CalcError != Unwritten) {
@@ -127,8 +129,8 @@ public:
     const Pending& WriterAt() const { return writerAt_; }
 
 private:
-    static constexpr std::uint8_t Unwritten = 255;
-    static constexpr std::uint8_t UnwrittenFailed = 254;  // reads like 2, 3 or 4
+    static constexpr CalcStatus Unwritten{255};
+    static constexpr CalcStatus UnwrittenFailed{254};  // reads like 2, 3 or 4
 
     void Wrote(Cause cause, double value) {
         writer_ = StatusReport{};
@@ -183,13 +185,13 @@ Explanation Explainer::At(double x) const {
     detail::StartEvaluation();
     Explanation e;
     if (text_.empty()) {
-        CalcError = 1;
+        CalcError = CalcStatus::Unreadable;
         e.reading.firstError = Cause::EmptyText;
-        e.status.status = 1;
+        e.status.status = CalcStatus::Unreadable;
         e.status.cause = Cause::EmptyText;
         return e;
     }
-    CalcError = 0;
+    CalcError = CalcStatus::Ok;
     detail::ReadingTracker tracker;
     detail::ExplainingBackend backend(x, tracker);
     const double v = detail::Reader<detail::ExplainingBackend>(normalised_, 0, backend).ReadExpression();
@@ -199,10 +201,11 @@ Explanation Explainer::At(double x) const {
     if (e.status.cause != Cause::None) e.status.at = detail::CallerSpan(origins_, at.pos, at.length, text_.size());
 
     // The final clamp is a step of its own.
-    const std::uint8_t before = CalcError;
-    CalcError = 255;
+    const CalcStatus before = CalcError;
+    constexpr CalcStatus unwritten{255};
+    CalcError = unwritten;
     e.value = detail::ClampResult(v);
-    if (CalcError != 255) {
+    if (CalcError != unwritten) {
         e.status = StatusReport{};
         e.status.cause = Cause::Limited;
         e.status.at = {0, e.reading.readLength};

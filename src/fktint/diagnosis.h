@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fktint.h"
+
 namespace fktint {
 
 class CompiledFormula;
@@ -46,7 +48,7 @@ struct ReadingReport {
 
 // The step that wrote the final status code.
 struct StatusReport {
-    std::uint8_t status = 0;
+    CalcStatus status = CalcStatus::Ok;
     Cause cause = Cause::None;
     TextSpan at;                        // the operator, the function name, the reading error
     unsigned char op = 0;               // Operator: its character
@@ -94,7 +96,7 @@ public:
     InterpreterStateKeeper& operator=(const InterpreterStateKeeper&) = delete;
 
 private:
-    std::uint8_t status_;
+    CalcStatus status_;
     double p_;
     std::uint64_t random_;
 };

@@ -68,7 +68,7 @@ public:
     double ParamP() const { return fktint::ParamP; }
     double ParamQ() const { return fktint::ParamQ; }
     double ParamR() const { return fktint::ParamR; }
-    void Error(std::uint8_t code) const { CalcError = code; }
+    void Error(CalcStatus code) const { CalcError = code; }
     double Negate(double v) const { return -v; }
     double Apply(unsigned char op, double l, double r) const { return ApplyOperator(op, l, r); }
     double Floor(double v) const { return WholePart(v); }
@@ -86,10 +86,10 @@ double WholePart(double v) { return v >= 0 ? std::trunc(v) : std::trunc(v - 1); 
 
 double EvaluateText(std::string_view text, double x, int depth) {
     if (text.empty()) {
-        CalcError = 1;
+        CalcError = CalcStatus::Unreadable;
         return 0.0;
     }
-    CalcError = 0;
+    CalcError = CalcStatus::Ok;
     DirectBackend backend(x);
     return ClampResult(ReadFormula(text, depth, backend));
 }
@@ -102,7 +102,7 @@ double EvalFormula(std::string_view text, double x) {
 }
 
 void ResetInterpreterState() {
-    CalcError = 0;
+    CalcError = CalcStatus::Ok;
     ParamP = ParamQ = ParamR = 0.0;
     for (auto& t : UserFunctionText) t.clear();
     detail::ResetRandom();

@@ -18,7 +18,7 @@ double WholePart(double v);
 // The final clamp: a value above 1e10 becomes 1e10 with status 4.
 inline double ClampResult(double v) {
     if (v > MaxMagnitude) {
-        CalcError = 4;
+        CalcError = CalcStatus::Limited;
         return MaxMagnitude;
     }
     return v;

@@ -13,8 +13,21 @@ namespace fktint {
 
 inline constexpr double MaxMagnitude = 1e10;
 
+// The status of an evaluation. The byte values are part of the program's
+// face: fplot3d-eval prints them and the value table writes them.
+enum class CalcStatus : std::uint8_t {
+    Ok = 0,            // nothing noticed
+    Unreadable = 1,    // the text cannot be read (and a few guards)
+    Domain = 2,        // a value outside an operation's domain, or an arithmetic failure
+    StepFunction = 3,  // INT or HEAVISIDE was used
+    Limited = 4,       // a value was limited (the clamp at 1e10 and a few functions)
+};
+
+// The code's number, as printed and written to tables.
+constexpr int StatusCode(CalcStatus s) { return static_cast<int>(s); }
+
 // Program-wide state read and written by formulas (one copy each).
-extern std::uint8_t CalcError;  // last status written: 0 ok, 1 unreadable, 2 domain, 3 step fn, 4 limited
+extern CalcStatus CalcError;    // the last status written during an evaluation
 extern double ParamP;           // P; the sampler stores the cell's Y here, ";" overwrites it
 extern double ParamQ;           // Q; written by the window
 extern double ParamR;           // R; nothing writes it, so it reads 0

@@ -152,7 +152,7 @@ double Cosh(double a) { return std::fabs(a) >= 50 ? Fail(MaxMagnitude) : std::co
 
 double Tanh(double a) {
     if (std::fabs(a) >= 50) {
-        CalcError = 1;
+        CalcError = CalcStatus::Unreadable;
         return MaxMagnitude;
     }
     return std::tanh(a);
@@ -161,7 +161,7 @@ double Tanh(double a) {
 double Coth(double a) {
     const double t = std::tanh(a);
     if (std::fabs(a) >= 50 || t == 0) {
-        CalcError = 1;
+        CalcError = CalcStatus::Unreadable;
         return MaxMagnitude;
     }
     return 1 / t;
@@ -193,19 +193,19 @@ double ArTanh(double a) {
 double Abs(double a) { return std::fabs(a); }
 
 double Int(double a) {
-    CalcError = 3;
+    CalcError = CalcStatus::StepFunction;
     return WholePart(a);
 }
 
 double Frac(double a) { return std::fabs(a) >= MaxMagnitude ? DomainError() : a - std::trunc(a); }
 
 double Sgn(double a) {
-    CalcError = 0;
+    CalcError = CalcStatus::Ok;
     return a == 0 ? 0.0 : a / std::fabs(a);
 }
 
 double Heaviside(double a) {
-    CalcError = 3;
+    CalcError = CalcStatus::StepFunction;
     return a == 0 ? 0.5 : (a / std::fabs(a) + 1) / 2;
 }
 
@@ -219,7 +219,7 @@ double MonteCarlo(double a) { return a == 0 ? RandomReal() : RandomWhole(a); }
 double Gauss(double a) {
     if (a > 50 || a < -50) {
         a = std::clamp(a, -50.0, 50.0);
-        CalcError = 4;
+        CalcError = CalcStatus::Limited;
     }
     return std::exp(-(a * a) / 2) / 2.506628274631;
 }
@@ -244,7 +244,7 @@ double Beta(double a) {
     const double p = ParamP;
     const auto g = static_cast<double>(GammaFunc(a + p));
     if (g == 0) {
-        CalcError = 4;
+        CalcError = CalcStatus::Limited;
         return 0.0;
     }
     const auto ga = static_cast<double>(GammaFunc(a));
@@ -256,7 +256,7 @@ template <std::uint8_t Selector>
 double Special(double a) {
     bool failed = false;
     const auto v = static_cast<double>(SpecialFunc(Selector, failed, a));
-    if (failed) CalcError = 4;
+    if (failed) CalcError = CalcStatus::Limited;
     return v;
 }
 

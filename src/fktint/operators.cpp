@@ -13,12 +13,12 @@ namespace fktint::detail {
 LoopAllowance WorkLeft = AllowancePerEvaluation;
 
 double Fail(double value) {
-    CalcError = 2;
+    CalcError = CalcStatus::Domain;
     return value;
 }
 
 double FailNotFinite(double v) {
-    CalcError = 2;
+    CalcError = CalcStatus::Domain;
     return std::isnan(v) ? 0.0 : std::copysign(MaxMagnitude, v);
 }
 
@@ -38,7 +38,7 @@ double PowerSteps(double l, double e, double bound) {
     if (e > 4 && e < 2147483647.0 && e == std::trunc(e)) {
         const PowerLoopResult r = WholePowerLoop(l, static_cast<std::int64_t>(e), WorkLeft.powerRounds);
         if (r.limited) {
-            CalcError = 4;
+            CalcError = CalcStatus::Limited;
             return MaxMagnitude;
         }
         return r.value;
@@ -61,14 +61,14 @@ double NegativeBasePower(double l, double r) {
 }
 
 double Power(double l, double r) {
-    if (CalcError > 1) return Fail(0.0);
+    if (CalcError > CalcStatus::Unreadable) return Fail(0.0);
     return PowerSteps(l, r, 16);
 }
 
 double Root(double l, double r) {
     if (r == 0) return Fail(0.0);
     const double e = 1.0 / r;
-    if (CalcError > 1 || !std::isfinite(e)) return Fail(0.0);
+    if (CalcError > CalcStatus::Unreadable || !std::isfinite(e)) return Fail(0.0);
     return PowerSteps(l, e, 15);
 }
 
@@ -84,27 +84,27 @@ double Remainder(double l, double r) {
 
 double Product(double l, double r) {
     // L ~ L: every pass multiplies by L / L = 1.
-    if (l == r && r != 0 && CalcError == 0) return 1.0;
+    if (l == r && r != 0 && CalcError == CalcStatus::Ok) return 1.0;
     double p = 1.0;
     do {
         if (r == 0) {
-            CalcError = 2;
+            CalcError = CalcStatus::Domain;
         } else {
             p = p * l / r;
         }
-        if (p > MaxMagnitude) CalcError = 2;
+        if (p > MaxMagnitude) CalcError = CalcStatus::Domain;
         l -= 1;
         r -= 1;
-        if (r > 0 && CalcError == 0) {
+        if (r > 0 && CalcError == CalcStatus::Ok) {
             if (p == 0) return ZeroProductTail(p, l, r);
             if (WorkLeft.productPasses > 0) {
                 --WorkLeft.productPasses;
             } else {
-                CalcError = 2;
+                CalcError = CalcStatus::Domain;
             }
         }
-    } while (r > 0 && CalcError == 0);
-    return CalcError != 0 ? MaxMagnitude : p;
+    } while (r > 0 && CalcError == CalcStatus::Ok);
+    return CalcError != CalcStatus::Ok ? MaxMagnitude : p;
 }
 
 // A zero stays zero; a pass flips its sign exactly when its l is negative.

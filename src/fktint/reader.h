@@ -89,7 +89,7 @@ double ConvertNumber(std::string_view run, bool& overflow);
 
 // The backend interface (Value is double for the direct backend):
 //   Value Constant(double)          Value VarX()   ParamP()  ParamQ()  ParamR()
-//   void  Error(std::uint8_t code)  Value Negate(Value)
+//   void  Error(CalcStatus code)  Value Negate(Value)
 //   Value Apply(unsigned char op, Value l, Value r)
 //   Value Floor(Value)  Value Abs(Value)
 //   Value Call(const FunctionEntry&, Value a, int depth)
@@ -149,7 +149,7 @@ private:
             if (level < 0) {
                 s_.OpLevel = 0;
                 b_.Note(Site::NotAnOperator, s_.Pos - 1, 1, s_.Depth);
-                b_.Error(1);
+                b_.Error(CalcStatus::Unreadable);
             } else {
                 s_.OpLevel = static_cast<std::uint8_t>(level);
             }
@@ -204,7 +204,7 @@ private:
     Value Unreadable(Site site, std::size_t length) {
         const std::size_t at = site == Site::UnknownName ? s_.Pos - length - 1 : s_.Pos;
         b_.Note(site, at, length, s_.Depth);
-        b_.Error(1);
+        b_.Error(CalcStatus::Unreadable);
         return b_.Constant(0.0);
     }
 
@@ -249,7 +249,7 @@ private:
         s_.Pos = j;
         if (overflow) {
             b_.Note(Site::NumberTooLong, start, j - start, s_.Depth);
-            b_.Error(2);
+            b_.Error(CalcStatus::Domain);
             return b_.Constant(MaxMagnitude);
         }
         return b_.Constant(v);

@@ -102,7 +102,7 @@ long double BesselAsymptotic(double x, const AsymptoticTables& tables) {
 
 long double SpecialFunc(std::uint8_t selector, bool& failed, double x) {
     failed = false;
-    CalcError = 0;
+    CalcError = CalcStatus::Ok;
     switch (selector) {
         case SelLnGamma:
             return LnGamma(x, failed);

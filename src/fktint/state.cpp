@@ -3,7 +3,7 @@
 
 namespace fktint {
 
-std::uint8_t CalcError = 0;
+CalcStatus CalcError = CalcStatus::Ok;
 double ParamP = 0.0;
 double ParamQ = 0.0;
 double ParamR = 0.0;

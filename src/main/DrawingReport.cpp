@@ -13,6 +13,7 @@ namespace diagnosis {
 namespace {
 
 using fktint::Cause;
+using Status = fktint::CalcStatus;
 
 constexpr int AllPoints = sampling::GridPoints * sampling::GridPoints;
 
@@ -67,7 +68,7 @@ std::string StepPhrase(const fktint::StatusReport& s) {
         case Cause::Limited:
             return "ist der Wert größer als 1e10 und wird auf 1e10 begrenzt";
         case Cause::Function:
-            if (s.status == 2) {
+            if (s.status == Status::Domain) {
                 if ((name == "LN" || name == "LG" || name == "LD") && a <= 0)
                     return "ist das Argument von " + name + " nicht positiv (" + name + " gibt es nur für Werte über 0)";
                 if ((name == "SQRT" || name == "WURZEL" || name == "WURZEL4" || name == "W4") && a < 0)
@@ -78,12 +79,12 @@ std::string StepPhrase(const fktint::StatusReport& s) {
                        ") geht nicht)";
             }
             if (name.size() == 2 && name[0] == 'F') return "ist die Funktion " + name + " nicht festgelegt";
-            if (s.status == 4) return "ist " + name + "(" + Number(a) + ") nicht darstellbar (Polstelle oder zu groß)";
-            if (s.status == 1) return "ist " + name + "(" + Number(a) + ") zu groß oder nicht erlaubt";
-            if (s.status == 3) return "wurde die Stufenfunktion " + name + " benutzt";
+            if (s.status == Status::Limited) return "ist " + name + "(" + Number(a) + ") nicht darstellbar (Polstelle oder zu groß)";
+            if (s.status == Status::Unreadable) return "ist " + name + "(" + Number(a) + ") zu groß oder nicht erlaubt";
+            if (s.status == Status::StepFunction) return "wurde die Stufenfunktion " + name + " benutzt";
             return "hat " + name + " den Status gelöscht";
         case Cause::Operator:
-            if (s.status == 4) return "wächst die Potenz über 1e10 und wird auf 1e10 begrenzt";
+            if (s.status == Status::Limited) return "wächst die Potenz über 1e10 und wird auf 1e10 begrenzt";
             switch (s.op) {
                 case '/':
                     return s.right == 0 ? "wird durch 0 geteilt" : "wird der Quotient unendlich groß";
@@ -224,11 +225,11 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
     constexpr std::size_t Budget = 4'000'000;
     std::size_t spent = explainer.Size();
     for (std::size_t k = 0; k < record.status.size(); ++k) {
-        const int status = record.status[k];
-        if (status <= 4) ++report.pointsWithStatus[static_cast<std::size_t>(status)];
-        if (status != 1 && status != 2 && status != 4) continue;
+        const Status status = record.status[k];
+        if (status <= Status::Limited) ++report.pointsWithStatus[static_cast<std::size_t>(status)];
+        if (status != Status::Unreadable && status != Status::Domain && status != Status::Limited) continue;
         fktint::StatusReport s;
-        s.status = static_cast<std::uint8_t>(status);
+        s.status = status;
         if (spent <= Budget) {
             spent += explainer.Size();
             fktint::ParamP = record.ys[k % sampling::GridPoints];
@@ -267,7 +268,7 @@ std::string Message(const TDrawingReport& report) {
         if (IsReadingCause(g.step.cause) && !out.empty()) {
             sentence += " gilt darum Status 1";
         } else if (g.step.cause == Cause::None) {
-            sentence += " endet die Rechnung mit Status " + std::to_string(g.step.status) + " (nicht näher untersucht)";
+            sentence += " endet die Rechnung mit Status " + std::to_string(fktint::StatusCode(g.step.status)) + " (nicht näher untersucht)";
         } else {
             sentence.push_back(' ');
             sentence += StepPhrase(g.step);
@@ -301,18 +302,18 @@ std::string Headline(const TDrawingReport& report) {
     const TFailureGroup& g = report.failures.front();
     const fktint::StatusReport& s = g.step;
     std::string what;
-    if (s.cause == Cause::Function && s.status == 2) {
+    if (s.cause == Cause::Function && s.status == Status::Domain) {
         what = std::string(s.function) + " nicht definiert";
     } else if (s.cause == Cause::Function) {
-        what = std::string(s.function) + " meldet Status " + std::to_string(s.status);
-    } else if (s.cause == Cause::Operator && s.op == '/' && s.status == 2 && s.right == 0) {
+        what = std::string(s.function) + " meldet Status " + std::to_string(fktint::StatusCode(s.status));
+    } else if (s.cause == Cause::Operator && s.op == '/' && s.status == Status::Domain && s.right == 0) {
         what = "Division durch 0";
-    } else if ((s.cause == Cause::Operator || s.cause == Cause::Limited) && s.status == 4) {
+    } else if ((s.cause == Cause::Operator || s.cause == Cause::Limited) && s.status == Status::Limited) {
         what = "Über 1e10 begrenzt";
     } else if (s.cause == Cause::Operator) {
         what = "Fehler bei " + Quote(std::string(1, static_cast<char>(s.op)));
     } else {
-        what = "Status " + std::to_string(s.status);
+        what = "Status " + std::to_string(fktint::StatusCode(s.status));
     }
     const std::string where = g.count == AllPoints ? "an allen " + std::to_string(AllPoints) + " Punkten"
                                                    : "an " + std::to_string(g.count) + " von " +
@@ -323,8 +324,8 @@ std::string Headline(const TDrawingReport& report) {
 std::string ExplainEvaluation(std::string_view formula, const fktint::Explanation& e) {
     std::string out = ReadingSentences(formula, e.reading);
     const fktint::StatusReport& s = e.status;
-    if ((s.status == 1 || s.status == 2 || s.status == 4) && !(IsReadingCause(s.cause) && !out.empty())) {
-        std::string sentence = "Status " + std::to_string(s.status) + ": hier " + StepPhrase(s);
+    if ((s.status == Status::Unreadable || s.status == Status::Domain || s.status == Status::Limited) && !(IsReadingCause(s.cause) && !out.empty())) {
+        std::string sentence = "Status " + std::to_string(fktint::StatusCode(s.status)) + ": hier " + StepPhrase(s);
         if (s.cause != Cause::Limited && s.at.length > 0) sentence += " (" + Position(s.at.begin) + ")";
         if (!out.empty()) out += " ";
         out += sentence + "; Ersatzwert " + Number(s.stepValue) + ".";

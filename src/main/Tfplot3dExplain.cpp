@@ -148,13 +148,13 @@ void Tfplot3d::MarkIntervalFields() {
             const fktint::InterpreterStateKeeper keep;
             e = fktint::Explain(text, 1.0);
         }
-        if (e.status.status == 0 && std::isfinite(e.value)) {
+        if (e.status.status == fktint::CalcStatus::Ok && std::isfinite(e.value)) {
             field->setPalette(explainer_->fieldPalette);
             field->setToolTip(explainer_->fieldTip);
             continue;
         }
         QString why = QString::fromStdString(diagnosis::ExplainEvaluation(text, e));
-        if (why.isEmpty() && e.status.status == 3) why = QStringLiteral("INT und HEAVISIDE sind hier nicht erlaubt.");
+        if (why.isEmpty() && e.status.status == fktint::CalcStatus::StepFunction) why = QStringLiteral("INT und HEAVISIDE sind hier nicht erlaubt.");
         QPalette marked = explainer_->fieldPalette;
         marked.setColor(QPalette::Base, UnreadableField);
         field->setPalette(marked);

@@ -138,7 +138,7 @@ std::string TableCsv(const std::vector<TTableRow>& rows) {
             AppendNumber(out, v);
             out += ',';
         }
-        out += std::to_string(row.status);
+        out += std::to_string(fktint::StatusCode(row.status));
         out += "\r\n";
     }
     return out;
@@ -154,9 +154,9 @@ std::string FieldFormula(std::string text) {
 
 double FieldValue(std::string text) {
     text = FieldFormula(std::move(text));
-    fktint::CalcError = 0;
+    fktint::CalcError = fktint::CalcStatus::Ok;
     const double v = fktint::EvalFormula(text, 1.0);
-    if (fktint::CalcError != 0 || !std::isfinite(v)) return 0.0;
+    if (fktint::CalcError != fktint::CalcStatus::Ok || !std::isfinite(v)) return 0.0;
     return v;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TMatrix.h"
+#include "fktint.h"
 
 namespace sampling {
 
@@ -49,7 +50,7 @@ struct TTableRow {
     double x = 0, y = 0;
     double drawn = 0;
     double value = 0;
-    std::uint8_t status = 0;
+    fktint::CalcStatus status = fktint::CalcStatus::Ok;
 };
 
 // The table as CSV text: a header line, then one line per point; comma
@@ -62,7 +63,7 @@ struct TSampleRecord {
     std::array<double, GridPoints> xs{};  // X of column i at xs[i - 1]
     std::array<double, GridPoints> ys{};  // Y of row j at ys[j - 1]
     std::array<double, GridPoints * GridPoints> raw{};  // the formula's value before clipping
-    std::array<std::uint8_t, GridPoints * GridPoints> status{};
+    std::array<fktint::CalcStatus, GridPoints * GridPoints> status{};
 };
 
 // SampleSurface, keeping each point's unclipped value and status as well.
@@ -71,7 +72,7 @@ void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix
 // The status code each point of SampleSurface leaves, [i - 1][j - 1] for
 // cell (i, j): the same sampling, so the same effects on P and the random
 // generator. For checking a formula over the grid.
-using TStatusGrid = std::array<std::array<std::uint8_t, GridPoints>, GridPoints>;
+using TStatusGrid = std::array<std::array<fktint::CalcStatus, GridPoints>, GridPoints>;
 TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges);
 
 // The value table of a sampling, column by column (x outer, y inner): the

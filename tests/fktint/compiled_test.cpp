@@ -91,10 +91,10 @@ TEST_F(CompiledFormula, RandomCorpus) {
 }
 
 TEST_F(CompiledFormula, CompilingWritesNoState) {
-    fktint::CalcError = 3;
+    fktint::CalcError = fktint::CalcStatus::StepFunction;
     fktint::ParamP = 5;
     const fktint::CompiledFormula f = fktint::Compile("X;2+MCARLO(0)+Z");
-    EXPECT_EQ(fktint::CalcError, 3);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::StepFunction);
     EXPECT_EQ(fktint::ParamP, 5);
     EXPECT_GT(f.StepCount(), 0u);
 }
@@ -105,17 +105,17 @@ TEST_F(CompiledFormula, ReadOnceEvaluateMany) {
     for (double x = -4; x <= 4; x += 0.25) {
         fktint::ParamP = x / 2;
         EXPECT_EQ(fktint::Evaluate(f, x), std::sin(x + x / 2) * x);
-        EXPECT_EQ(fktint::CalcError, 0);
+        EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
         // An unreplaced Y ends the argument and the formula: SIN(X), status 1.
         EXPECT_EQ(fktint::Evaluate(g, x), std::sin(x));
-        EXPECT_EQ(fktint::CalcError, 1);
+        EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Unreadable);
     }
 }
 
 TEST_F(CompiledFormula, DefaultIsTheEmptyText) {
     const fktint::CompiledFormula f;
     EXPECT_EQ(fktint::Evaluate(f, 2), 0);
-    EXPECT_EQ(fktint::CalcError, 1);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Unreadable);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_P(ExplainTable, ReadingAndStatusWriter) {
     EXPECT_EQ(e.reading.restIgnored, c.restIgnored);
     EXPECT_EQ(e.reading.firstError, c.firstError);
     EXPECT_EQ(e.reading.errorAt, c.errorAt);
-    EXPECT_EQ(int{e.status.status}, c.status);
+    EXPECT_EQ(fktint::StatusCode(e.status.status), c.status);
     EXPECT_EQ(e.status.cause, c.cause);
     EXPECT_EQ(e.status.at, c.at);
     EXPECT_EQ(fktint::Reading(fktint::Compile(c.text)), e.reading);
@@ -128,7 +128,7 @@ TEST_F(ExplainRoads, SameOutcomeAsEvalFormulaAndCompiledReading) {
                 const fktint_test::Outcome explained =
                     fktint_test::Observe(in, [&](double x) { return (e = fktint::Explain(t, x)).value; });
                 ASSERT_TRUE(direct == explained) << "\"" << t << "\" at X " << in.x;
-                ASSERT_EQ(e.status.status, direct.status) << t;
+                ASSERT_EQ(fktint::StatusCode(e.status.status), direct.status) << t;
                 if (direct.status != 0) {
                     ASSERT_NE(e.status.cause, Cause::None) << "\"" << t << "\"";
                 }

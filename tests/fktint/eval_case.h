@@ -81,7 +81,7 @@ inline void ExpectCase(const EvalCase& c) {
     } else {
         EXPECT_NEAR(v, c.expected, c.tolerance) << c.text;
     }
-    EXPECT_EQ(fktint::CalcError, c.status) << c.text;
+    EXPECT_EQ(fktint::StatusCode(fktint::CalcError), c.status) << c.text;
     if (!std::isnan(c.pAfter)) {
         EXPECT_EQ(fktint::ParamP, c.pAfter) << c.text;
     }

@@ -69,7 +69,7 @@ class FuzzRegressionOpen : public fktint_test::InterpreterParamTest<OpenCase> {}
 TEST_P(FuzzRegressionOpen, EndsWithAValidStatus) {
     const OpenCase& c = GetParam();
     const double v = fktint::EvalFormula(c.text, c.x);
-    EXPECT_LE(fktint::CalcError, 4);
+    EXPECT_LE(fktint::CalcError, fktint::CalcStatus::Limited);
     EXPECT_FALSE(v > fktint::MaxMagnitude) << v;
 }
 
@@ -132,7 +132,7 @@ TEST(FuzzRegressionSampling, NearOnePowersOverAWholeGrid) {
             // The grid keeps clear of the limit's edge: x^n is e^10.7 at most
             // below it and e^32 at least above it.
             const bool over = 2147483645 * std::log(x) > std::log(fktint::MaxMagnitude);
-            EXPECT_EQ(fktint::CalcError, over ? 4 : 0) << x;
+            EXPECT_EQ(fktint::CalcError, over ? fktint::CalcStatus::Limited : fktint::CalcStatus::Ok) << x;
             EXPECT_EQ(v == fktint::MaxMagnitude, over) << x;
         }
     }
@@ -152,12 +152,12 @@ TEST(FuzzRegressionSampling, LongLoopsInEveryCell) {
             // The first power spent every round, and the rest of both took one
             // step each; a base of 1 settles in one round per power.
             EXPECT_EQ(WorkLeft.powerRounds, x == 0 ? AllowancePerEvaluation.powerRounds - 2 : 0) << x;
-            EXPECT_EQ(fktint::CalcError, 0);
+            EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
             const long double base = 1 - x / 10000000;
             EXPECT_NEAR(twice, static_cast<double>(2 * std::exp(8000000 * std::log(base))), 1e-11) << x;
             EXPECT_EQ(fktint::EvalFormula("(X+999990)~999999", x), fktint::MaxMagnitude);
             EXPECT_EQ(WorkLeft.productPasses, 0) << x;  // failed once the passes ran out
-            EXPECT_EQ(fktint::CalcError, 2);
+            EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Domain);
         }
     }
 }

@@ -32,9 +32,9 @@ TEST_F(GammaFuncTest, ValuesOfThePolynomialApproximation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 0;
+        CalcError = fktint::CalcStatus::Ok;
         EXPECT_NEAR(static_cast<double>(fktint::GammaFunc(c.x)), c.expected, c.tolerance);
-        EXPECT_EQ(CalcError, 0);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(GammaFuncTest, NegativeArgumentsMatchThePlainReduction) {
         EXPECT_EQ(got, 0.0);
         EXPECT_EQ(std::signbit(got), std::signbit(PlainGamma(x)));
     }
-    EXPECT_EQ(CalcError, 0);
+    EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
 }
 
 // Used to take 1 - x passes (a billion for -1e9). The true value is far below
@@ -103,11 +103,11 @@ TEST_F(GammaFuncTest, HugeNegativeArgumentsGiveSignedZeroQuickly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 0;
+        CalcError = fktint::CalcStatus::Ok;
         const double got = static_cast<double>(fktint::GammaFunc(c.x));
         EXPECT_EQ(got, 0.0);
         EXPECT_EQ(std::signbit(got), c.negative);
-        EXPECT_EQ(CalcError, 0);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
     }
 }
 
@@ -140,11 +140,11 @@ TEST_F(GammaFuncTest, IntegralsAtReferencePoints) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 0;
+        CalcError = fktint::CalcStatus::Ok;
         const double v = static_cast<double>(c.fn(c.x));
         EXPECT_NEAR(v, c.expected, c.tolerance);
         EXPECT_NEAR(v, c.truth, c.off);
-        EXPECT_EQ(CalcError, 0);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
     }
 }
 
@@ -195,9 +195,9 @@ TEST_F(GammaFuncTest, OutOfDomainGivesZeroWithTheRoutinesCode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 0;
+        CalcError = fktint::CalcStatus::Ok;
         EXPECT_EQ(c.fn(c.x), 0.0L);
-        EXPECT_EQ(CalcError, c.code);
+        EXPECT_EQ(fktint::StatusCode(CalcError), c.code);
     }
 }
 
@@ -222,7 +222,7 @@ TEST_F(GammaFuncTest, SeriesEndWithFiniteValuesAcrossTheDomain) {
         for (const double x : {std::nextafter(r.limit, 0.0), 5e-324, 1e-300}) {
             EXPECT_TRUE(std::isfinite(static_cast<double>(r.fn(x)))) << x;
         }
-        EXPECT_EQ(CalcError, 0);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
     }
 }
 
@@ -238,9 +238,9 @@ TEST_F(GammaFuncTest, SuccessKeepsAnEarlierCode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 2;
+        CalcError = fktint::CalcStatus::Domain;
         c.fn(c.x);
-        EXPECT_EQ(CalcError, 2);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Domain);
     }
 }
 
@@ -260,9 +260,9 @@ TEST_F(GammaFuncTest, EulerPhiOfRoundedArgument) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 0;
+        CalcError = fktint::CalcStatus::Ok;
         EXPECT_EQ(fktint::EulerPhi(c.x), c.expected);
-        EXPECT_EQ(CalcError, 0);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
     }
 }
 

@@ -17,7 +17,7 @@ using fktint::CalcError;
 using fktint_test::Inf;
 using fktint_test::NaN;
 // A status no routine writes: what is seen afterwards was written, or left.
-constexpr std::uint8_t Untouched = 9;
+constexpr fktint::CalcStatus Untouched{9};
 
 bool SameBits(long double a, long double b) {
     return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
@@ -25,7 +25,7 @@ bool SameBits(long double a, long double b) {
 
 struct Outcome {
     long double value;
-    std::uint8_t status;
+    fktint::CalcStatus status;
     bool failed;
 };
 
@@ -55,7 +55,7 @@ Routine DigammaKeepingTheFlag() {
     return [](double x) {
         bool failed = true;
         const long double v = fktint::Digamma(x, failed);
-        return Outcome{v, 0, failed};
+        return Outcome{v, fktint::CalcStatus::Ok, failed};
     };
 }
 
@@ -117,9 +117,10 @@ TEST_F(LastCallTest, RepeatsGiveWhatTheRoutineComputes) {
 TEST_F(LastCallTest, FailuresWriteTheirStatusEveryTime) {
     struct Step {
         double x;
-        std::uint8_t status;
+        fktint::CalcStatus status;
     };
-    const Step steps[] = {{-1, 2}, {-1, 2}, {10, Untouched}, {10, Untouched}, {60, 2}, {10, Untouched}};
+    constexpr fktint::CalcStatus domain = fktint::CalcStatus::Domain;
+    const Step steps[] = {{-1, domain}, {-1, domain}, {10, Untouched}, {10, Untouched}, {60, domain}, {10, Untouched}};
     for (const Step& s : steps) {
         CalcError = Untouched;
         fktint::SinIntegral(s.x);

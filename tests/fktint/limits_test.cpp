@@ -26,18 +26,18 @@ using Nesting = fktint_test::InterpreterTest;
 
 TEST_F(Nesting, DeepestBracketsStillRead) {
     EXPECT_EQ(fktint::EvalFormula(Repeat("(", Max) + "X+1" + Repeat(")", Max), 2), 3);
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
     EXPECT_EQ(fktint::EvalFormula(Repeat("|", Max) + "0-X", 2), 2);
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
 }
 
 // One bracket more does not open: it reads like a character that cannot
 // start an operand, and the reading goes on behind it.
 TEST_F(Nesting, OneMoreBracketIsUnreadable) {
     EXPECT_EQ(fktint::EvalFormula(Repeat("(", Max + 1) + "X+1" + Repeat(")", Max + 1), 2), 1);
-    EXPECT_EQ(fktint::CalcError, 1);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Unreadable);
     EXPECT_EQ(fktint::EvalFormula(Repeat("[", Max) + "1+[2.5]", 0), 1);
-    EXPECT_EQ(fktint::CalcError, 1);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Unreadable);
 }
 
 // Came from the stack overflow of unbounded recursion.
@@ -48,7 +48,7 @@ TEST_F(Nesting, HugeNestingEndsWithStatus1) {
         SCOPED_TRACE(open);
         const double v = fktint::EvalFormula(Repeat(open, 200000) + "X", 1);
         EXPECT_TRUE(std::isfinite(v));
-        EXPECT_EQ(fktint::CalcError, 1);
+        EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Unreadable);
     }
 }
 
@@ -57,14 +57,14 @@ TEST_F(Nesting, SelfCallingUserFunctionEnds) {
     fktint::UserFunctionText[0] = "F1(X)+1";
     const double v = fktint::EvalFormula("F1(X)", 0);
     EXPECT_EQ(v, Max - 1);  // one +1 per nested evaluation that could still call
-    EXPECT_EQ(fktint::CalcError, 1);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Unreadable);
 }
 
 TEST_F(Nesting, UserFunctionEvaluatesStoredText) {
     fktint::UserFunctionText[2] = "X*X+P";
     fktint::ParamP = 1;
     EXPECT_EQ(fktint::EvalFormula("F3(X+1)*2", 2), 20);
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
 }
 
 using LongText = fktint_test::InterpreterTest;
@@ -73,7 +73,7 @@ using LongText = fktint_test::InterpreterTest;
 TEST_F(LongText, MinusXPowerRewriteKeepsWholeText) {
     const std::string text = "(-X^2)+" + Repeat("1+", 300) + "1";
     EXPECT_EQ(fktint::EvalFormula(text, 3), 292);
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
     const std::string many = Repeat("(-X^2)+", 400) + "0";
     EXPECT_EQ(fktint::EvalFormula(many, 2), -1600);
 }
@@ -81,9 +81,9 @@ TEST_F(LongText, MinusXPowerRewriteKeepsWholeText) {
 TEST_F(LongText, LongSumAndLongNumber) {
     EXPECT_EQ(fktint::EvalFormula(Repeat("1+", 500000) + "1", 0), 500001);
     EXPECT_EQ(fktint::EvalFormula("0-" + Repeat("9", 400), 0), -1e10);  // too large for a double
-    EXPECT_EQ(fktint::CalcError, 2);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Domain);
     EXPECT_EQ(fktint::EvalFormula("0." + Repeat("0", 400) + "1", 0), 0);  // too small: 0
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
 }
 
 // Arbitrary bytes: every text gets a finite value and a known status.
@@ -96,7 +96,7 @@ TEST_F(LongText, RandomBytes) {
         const double v = fktint::EvalFormula(text, 1.5);
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_LE(v, 1e10);
-        EXPECT_LE(fktint::CalcError, 4);
+        EXPECT_LE(fktint::CalcError, fktint::CalcStatus::Limited);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(LongText, RandomFormulaCharacters) {
         const double v = fktint::EvalFormula(text, -2.25);
         EXPECT_TRUE(std::isfinite(v)) << text;
         EXPECT_LE(v, 1e10);
-        EXPECT_LE(fktint::CalcError, 4);
+        EXPECT_LE(fktint::CalcError, fktint::CalcStatus::Limited);
     }
 }
 

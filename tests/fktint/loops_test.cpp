@@ -204,10 +204,10 @@ using ProductLoop = fktint_test::InterpreterTest;
 void ExpectSameProduct(double l, double r, std::uint8_t entryCode) {
     std::uint8_t code = entryCode;
     const double want = LiteralProduct(l, r, code);
-    fktint::CalcError = entryCode;
+    fktint::CalcError = fktint::CalcStatus{entryCode};
     fktint::detail::WorkLeft.productPasses = std::numeric_limits<std::int64_t>::max();
     const double got = fktint::detail::Product(l, r);
-    ASSERT_EQ(fktint::CalcError, code) << l << " ~ " << r << " entry " << int{entryCode};
+    ASSERT_EQ(fktint::StatusCode(fktint::CalcError), code) << l << " ~ " << r << " entry " << int{entryCode};
     ASSERT_EQ(Bits(got), Bits(want)) << l << " ~ " << r << ": " << got << " vs " << want;
 }
 
@@ -242,27 +242,27 @@ TEST_F(ProductLoop, LargeOperands) {
     ExpectSameProduct(-999999.5, 999999.5, 0);
 
     // Each pass after the first takes one of the evaluation's passes.
-    fktint::CalcError = 0;
+    fktint::CalcError = fktint::CalcStatus::Ok;
     fktint::detail::WorkLeft.productPasses = 10;
     EXPECT_EQ(fktint::detail::Product(12, 11), 12);  // eleven passes
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
     EXPECT_EQ(fktint::detail::WorkLeft.productPasses, 0);
     fktint::detail::WorkLeft.productPasses = 10;
     EXPECT_EQ(fktint::detail::Product(13, 12), 1e10);  // one pass too many
-    EXPECT_EQ(fktint::CalcError, 2);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Domain);
 
     // Passes that would never end: r no longer moves.
     fktint::detail::StartEvaluation();
-    fktint::CalcError = 0;
+    fktint::CalcError = fktint::CalcStatus::Ok;
     EXPECT_EQ(Bits(fktint::detail::Product(5, 1e20)), Bits(0.0));
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
     EXPECT_EQ(fktint::detail::Product(1e20, 1e20), 1.0);
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
     EXPECT_EQ(fktint::detail::Product(3e20, 1e20), 1e10);
-    EXPECT_EQ(fktint::CalcError, 2);
-    fktint::CalcError = 0;
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Domain);
+    fktint::CalcError = fktint::CalcStatus::Ok;
     EXPECT_EQ(fktint::detail::Product(-1e20, 1e20), 1e10);  // alternates until the passes are spent
-    EXPECT_EQ(fktint::CalcError, 2);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Domain);
 }
 
 TEST_F(ProductLoop, ZeroTailBeyondExactRange) {

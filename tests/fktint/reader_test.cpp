@@ -204,9 +204,9 @@ TEST_F(Entry, CommaReadAsPointAndBlankSkipped) {
 
 TEST_F(Entry, StatusResetForEveryNonEmptyText) {
     fktint::EvalFormula("Z", 0);
-    ASSERT_EQ(fktint::CalcError, 1);
+    ASSERT_EQ(fktint::CalcError, fktint::CalcStatus::Unreadable);
     EXPECT_EQ(fktint::EvalFormula("1+1", 0), 2);
-    EXPECT_EQ(fktint::CalcError, 0);
+    EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
 }
 
 TEST_F(Entry, ParametersKeptBetweenEvaluations) {

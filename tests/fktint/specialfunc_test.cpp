@@ -61,7 +61,7 @@ TEST_F(SpecialFuncTest, Values) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 3;  // the entry clears it
+        CalcError = fktint::CalcStatus::StepFunction;  // the entry clears it
         const double v = Call(c.selector, c.x);
         if (std::isinf(c.expected)) {
             EXPECT_EQ(v, c.expected);
@@ -69,7 +69,7 @@ TEST_F(SpecialFuncTest, Values) {
             EXPECT_NEAR(v, c.expected, c.tolerance);
         }
         EXPECT_FALSE(failed_);
-        EXPECT_EQ(CalcError, 0);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
     }
 }
 
@@ -115,11 +115,11 @@ TEST_F(SpecialFuncTest, Failures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcError = 2;
+        CalcError = fktint::CalcStatus::Domain;
         EXPECT_EQ(Call(c.selector, c.x), 0.0);
         EXPECT_TRUE(failed_);
         // The entry cleared it; turning the flag into 4 is the caller's part.
-        EXPECT_EQ(CalcError, 0);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
     }
 }
 
@@ -146,10 +146,10 @@ TEST_F(SpecialFuncTest, BesselFormsMeetAtEight) {
 }
 
 TEST_F(SpecialFuncTest, UnknownSelectorGivesZero) {
-    CalcError = 2;
+    CalcError = fktint::CalcStatus::Domain;
     EXPECT_EQ(Call(7, 1.0), 0.0);
     EXPECT_FALSE(failed_);
-    EXPECT_EQ(CalcError, 0);
+    EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
 }
 
 }  // namespace

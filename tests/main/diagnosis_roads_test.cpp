@@ -40,16 +40,16 @@ TEST_F(DiagnosisRoads, PointStatusesAgreeAndEveryFailureIsCounted) {
         for (std::size_t k = 0; k < record.status.size(); ++k) {
             fktint::ParamP = record.ys[k % 36];
             const fktint::Explanation e = explainer.At(record.xs[k / 36]);
-            ASSERT_EQ(int{e.status.status}, int{record.status[k]}) << f << " at point " << k;
+            ASSERT_EQ(e.status.status, record.status[k]) << f << " at point " << k;
             ASSERT_EQ(std::bit_cast<std::uint64_t>(e.value), std::bit_cast<std::uint64_t>(record.raw[k])) << f;
         }
 
         fktint::ParamP = 0.25;
-        fktint::CalcError = 3;
+        fktint::CalcError = fktint::CalcStatus::StepFunction;
         const std::uint64_t draws = fktint::detail::RandomState();
         const diagnosis::TDrawingReport report = diagnosis::Diagnose(f, record, grid);
         EXPECT_EQ(fktint::ParamP, 0.25) << f;
-        EXPECT_EQ(fktint::CalcError, 3) << f;
+        EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::StepFunction) << f;
         EXPECT_EQ(fktint::detail::RandomState(), draws) << f;
 
         int grouped = 0;

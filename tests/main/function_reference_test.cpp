@@ -123,7 +123,8 @@ TEST(FunctionReference, EveryExampleReadsToItsEndWithoutStatusOneOrTwoAtStartUp)
         const sampling::TStatusGrid statuses = sampling::SampleStatuses(text, startUp);
         int failed = 0;
         for (const auto& column : statuses)
-            for (const std::uint8_t s : column) failed += s == 1 || s == 2;
+            for (const fktint::CalcStatus s : column)
+                failed += s == fktint::CalcStatus::Unreadable || s == fktint::CalcStatus::Domain;
         EXPECT_EQ(failed, 0);
     }
     fktint::ResetInterpreterState();
@@ -137,12 +138,12 @@ TEST(FunctionReference, OnlyFunctionsWithoutAStoredFormulaGoWithoutExample) {
         SCOPED_TRACE(std::string(e.syntax));
         ASSERT_EQ(e.kind, ReferenceKind::Function);
         const std::string call = std::string(e.name) + "(2)";
-        EXPECT_EQ(fktint_test::ReadFresh(call, 0, 0, 0).status, 1);
+        EXPECT_EQ(fktint_test::ReadFresh(call, 0, 0, 0).status, fktint::CalcStatus::Unreadable);
         fktint::ResetInterpreterState();
         for (std::string& stored : fktint::UserFunctionText) stored = "X*3";
         fktint::ParamP = 0;
         EXPECT_EQ(fktint::EvalFormula(call, 0), 6);
-        EXPECT_EQ(fktint::CalcError, 0);
+        EXPECT_EQ(fktint::CalcError, fktint::CalcStatus::Ok);
         fktint::ResetInterpreterState();
     }
 }

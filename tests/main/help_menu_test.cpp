@@ -306,8 +306,8 @@ TEST_P(ExampleTest, DrawsAsIfTypedWithEveryPointReadCleanly) {
     const sampling::TStatusGrid statuses = sampling::SampleStatuses(window->FormulaText, ranges);
     for (std::size_t i = 0; i < statuses.size(); ++i)
         for (std::size_t j = 0; j < statuses[i].size(); ++j)
-            ASSERT_TRUE(statuses[i][j] != 1 && statuses[i][j] != 2)
-                << "point " << i + 1 << ", " << j + 1 << ": status " << int{statuses[i][j]};
+            ASSERT_TRUE(statuses[i][j] != fktint::CalcStatus::Unreadable && statuses[i][j] != fktint::CalcStatus::Domain)
+                << "point " << i + 1 << ", " << j + 1 << ": status " << fktint::StatusCode(statuses[i][j]);
 
     // The same, typed and drawn with Enter, gives the same picture.
     const std::vector<double> drawn = Cells();

@@ -147,7 +147,7 @@ TEST_F(SamplingTest, StatusesArePerPointAsTheDirectRoadLeavesThem) {
                 fktint::ParamP = Expected(-3, 3, j);
                 fktint::EvalFormula(direct, Expected(-2.997, 2.997, i));
                 ASSERT_EQ(statuses[i - 1][j - 1], fktint::CalcError) << i << ", " << j;
-                seen.insert(fktint::CalcError);
+                seen.insert(fktint::StatusCode(fktint::CalcError));
             }
         }
         EXPECT_GT(seen.size(), 1u);

@@ -71,7 +71,7 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
                 ASSERT_EQ(row.status, fktint::CalcError);
                 ASSERT_EQ(row.drawn, std::clamp(value, c.zLow, c.zHigh));
                 clipped += row.drawn != row.value;
-                statuses.insert(row.status);
+                statuses.insert(fktint::StatusCode(row.status));
             }
     }
     // The cases do reach clipping and every status they stand for.
@@ -85,12 +85,13 @@ TEST_F(SamplingTest, TableOfAGridOfAnotherSizeIsEmpty) {
 }
 
 TEST(TableCsv, HeaderThenOneCrlfLinePerPointReadingBackBitForBit) {
+    using Status = fktint::CalcStatus;
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<TTableRow> rows = {
-        {0.1, -0.0, 1.0 / 3, 1e10, 4},
-        {-3.996, 4, std::nextafter(4.0, 0.0), 5e-324, 2},
-        {std::numeric_limits<double>::max(), -2.2250738585072014e-308, -4, -inf, 0},
-        {1e-7, 123456789012345678.0, 0, std::nan(""), 1},
+        {0.1, -0.0, 1.0 / 3, 1e10, Status::Limited},
+        {-3.996, 4, std::nextafter(4.0, 0.0), 5e-324, Status::Domain},
+        {std::numeric_limits<double>::max(), -2.2250738585072014e-308, -4, -inf, Status::Ok},
+        {1e-7, 123456789012345678.0, 0, std::nan(""), Status::Unreadable},
     };
     const std::string text = sampling::TableCsv(rows);
     const std::vector<std::string> lines = Split(text, "\r\n");
@@ -109,7 +110,7 @@ TEST(TableCsv, HeaderThenOneCrlfLinePerPointReadingBackBitForBit) {
             else
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want[f]));
         }
-        EXPECT_EQ(fields[4], std::to_string(rows[k].status));
+        EXPECT_EQ(fields[4], std::to_string(fktint::StatusCode(rows[k].status)));
     }
     // Shortest form: no digits beyond those that tell the double apart.
     EXPECT_EQ(Split(lines[1], ",")[0], "0.1");

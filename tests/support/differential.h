@@ -42,9 +42,9 @@ Outcome Observe(const Inputs& in, Evaluation evaluate) {
     fktint::detail::ResetRandom();
     fktint::ParamP = in.p;
     fktint::ParamQ = in.q;
-    fktint::CalcError = 99;  // both roads must write it
+    fktint::CalcError = fktint::CalcStatus{99};  // both roads must write it
     const double v = evaluate(in.x);
-    const int status = fktint::CalcError;
+    const int status = fktint::StatusCode(fktint::CalcError);
     const double p = fktint::ParamP;
     return {v, status, p, fktint::detail::RandomReal()};
 }

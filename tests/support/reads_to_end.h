@@ -21,7 +21,7 @@ namespace fktint_test {
 
 struct Reading {
     double value;
-    std::uint8_t status;
+    fktint::CalcStatus status;
 };
 
 // text evaluated from a fresh start (the random generator too), with X, P and Q.

@@ -71,16 +71,16 @@ void EvaluateLine(const Options& o, const std::string& utf8) {
     if (o.y) text = sampling::ReplaceAll(std::move(text), "Y", "(P)");
     if (!o.explain) {
         const double v = fktint::EvalFormula(text, o.x);
-        std::printf("%.17g %d %.17g\n", v, fktint::CalcError, fktint::ParamP);
+        std::printf("%.17g %d %.17g\n", v, fktint::StatusCode(fktint::CalcError), fktint::ParamP);
         return;
     }
     // Explain gives the same value and effects as EvalFormula.
     fktint::Explanation e = fktint::Explain(text, o.x);
-    std::printf("%.17g %d %.17g\n", e.value, fktint::CalcError, fktint::ParamP);
+    std::printf("%.17g %d %.17g\n", e.value, fktint::StatusCode(fktint::CalcError), fktint::ParamP);
     if (o.y) e = diagnosis::ToFormulaPositions(formula, e);
     std::string why = diagnosis::ExplainEvaluation(formula, e);
     if (why.empty()) {
-        why = e.status.status == 3 ? "Alles gelesen; eine Stufenfunktion wurde benutzt (Status 3)."
+        why = e.status.status == fktint::CalcStatus::StepFunction ? "Alles gelesen; eine Stufenfunktion wurde benutzt (Status 3)."
                                    : "Alles gelesen, kein Fehler.";
     }
     std::printf("  %s\n", why.c_str());
