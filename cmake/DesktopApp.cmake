@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+include_guard(GLOBAL)
 # Names shared by the install rules and the desktop checks.
-# The application id names the desktop entry, the AppStream file and the icon.
+# The application id names the desktop entry, the AppStream file and the icon,
+# and the window program tells it to the desktop (its one definition: the
+# program gets it as FPLOT3D_APP_ID; the files under data/ carry it in their
+# names and ids, which the desktop checks validate together).
 set(FPLOT3D_APP_ID de.fplot3d.Flaechenfunktion)
 
 # A man page for each program that this build makes.

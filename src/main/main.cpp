@@ -8,6 +8,10 @@
 #include "Tfplot3d.h"
 #include "cmdline.h"
 
+#ifndef FPLOT3D_APP_ID
+#error "FPLOT3D_APP_ID must be defined by the build"
+#endif
+
 int main(int argc, char** argv) {
     // --help and --version answer before any window system is touched.
     if (const auto exitCode = fplot3d::HandleCommandLine(argc, argv)) return *exitCode;
@@ -15,7 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The task bar's title; the window caption stays the window's own.
     QApplication::setApplicationName(QStringLiteral("Flächenfunktion"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.fplot3d.Flaechenfunktion"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(FPLOT3D_APP_ID));
     // The window speaks German, so Qt's own dialogs (the colour dialog) do too
     // where Qt's German translation is installed.
     QTranslator qtGerman;

@@ -76,7 +76,7 @@ TEST_F(CompiledFormula, RepeatedArgumentsBetweenChangingStatus) {
     for (const std::string& t : texts) ExpectSameRoads(t, inputs);
 }
 
-// A smaller version of the large run under bench/ (differential_check).
+// A smaller version of the large run under tools/ (differential_check).
 TEST_F(CompiledFormula, RandomCorpus) {
     fktint_test::FormulaGenerator gen(20240615);
     for (int i = 0; i < 20000; ++i) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random formulas over the whole formula language, well-formed and
 // malformed, for differential tests of the interpreter. Header only, so the
-// tests and the large check under bench/ share it.
+// tests and the large check under tools/ share it.
 #pragma once
 
 #include <array>
