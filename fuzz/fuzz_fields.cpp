@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "ChartDesign.h"
+#include "FieldText.h"
 #include "TPlot3D.h"
 #include "fktint.h"
 #include "sampling.h"

@@ -17,6 +17,7 @@
 
 #include "ChartDesign.h"
 #include "DrawingReport.h"
+#include "FieldText.h"
 #include "TPlot3D.h"
 #include "Tfplot3d.h"
 #include "diagnosis.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ChartDesign.h"
+#include "FieldText.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"

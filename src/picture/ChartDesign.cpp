@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "FieldText.h"
 #include "TPlot3D.h"
 
 namespace design {

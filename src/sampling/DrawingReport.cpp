@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "SampledFormula.h"
 #include "fktint.h"
 
 namespace diagnosis {
@@ -187,23 +188,13 @@ std::string ValueText(double raw, double drawn) {
 
 }  // namespace
 
-std::size_t FormulaIndex(std::string_view formula, std::size_t sampledIndex) {
-    std::size_t sampled = 0;
-    for (std::size_t i = 0; i < formula.size(); ++i) {
-        const std::size_t width = formula[i] == 'Y' ? 3 : 1;
-        if (sampledIndex < sampled + width) return i;
-        sampled += width;
-    }
-    return formula.size();
-}
-
 fktint::Explanation ToFormulaPositions(std::string_view formula, fktint::Explanation e) {
     const auto span = [formula](fktint::TextSpan s) {
-        if (s.length == 0) return fktint::TextSpan{FormulaIndex(formula, s.begin), 0};
-        const std::size_t b = FormulaIndex(formula, s.begin);
-        return fktint::TextSpan{b, FormulaIndex(formula, s.begin + s.length - 1) + 1 - b};
+        if (s.length == 0) return fktint::TextSpan{sampling::FormulaIndex(formula, s.begin), 0};
+        const std::size_t b = sampling::FormulaIndex(formula, s.begin);
+        return fktint::TextSpan{b, sampling::FormulaIndex(formula, s.begin + s.length - 1) + 1 - b};
     };
-    e.reading.readLength = FormulaIndex(formula, e.reading.readLength);
+    e.reading.readLength = sampling::FormulaIndex(formula, e.reading.readLength);
     e.reading.errorAt = span(e.reading.errorAt);
     e.status.at = span(e.status.at);
     return e;
@@ -216,7 +207,7 @@ bool TDrawingReport::Clean() const {
 TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord& record, const TMatrix& grid) {
     TDrawingReport report;
     report.formula = std::string(formula);
-    const std::string sampled = sampling::ReplaceAll(std::string(formula), "Y", "(P)");
+    const std::string sampled = sampling::SampledFormula(formula);
     const fktint::InterpreterStateKeeper keep;
     const fktint::Explainer explainer(sampled);
     report.reading = ToFormulaPositions(formula, explainer.At(0.0)).reading;

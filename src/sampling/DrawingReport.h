@@ -17,12 +17,7 @@
 
 namespace diagnosis {
 
-// The index in a formula of the character that stands at sampledIndex once
-// every Y is written as "(P)"; an index behind the text stays behind it.
-std::size_t FormulaIndex(std::string_view formula, std::size_t sampledIndex);
-
-// An explanation of the text with every Y written as "(P)", in positions of
-// the formula before that.
+// An explanation of a formula's SampledFormula, in positions of the formula.
 fktint::Explanation ToFormulaPositions(std::string_view formula, fktint::Explanation e);
 
 // Points that failed in the same way: same status, the same step.

@@ -7,20 +7,11 @@
 #include <memory>
 #include <utility>
 
+#include "SampledFormula.h"
 #include "compiled.h"
 #include "fktint.h"
 
 namespace sampling {
-
-std::string ReplaceAll(std::string text, std::string_view find, std::string_view replacement) {
-    if (find.empty()) return text;
-    std::string::size_type pos = text.find(find);
-    while (pos != std::string::npos) {
-        text.replace(pos, find.size(), replacement);
-        pos = text.find(find, pos + replacement.size());
-    }
-    return text;
-}
 
 namespace {
 
@@ -35,10 +26,6 @@ double Clipped(double v, double zLow, double zHigh) {
     if (!(v >= zLow)) v = zLow;  // also catches NaN
     return v;
 }
-
-}  // namespace
-
-namespace {
 
 // Keeps nothing: the plain sampling.
 struct NoRecord {
@@ -62,7 +49,7 @@ template <class Keep>
 void Sample(std::string_view formula, const TChartRanges& r, TMatrix& grid, const Keep& keep) {
     grid.Resize(GridPoints, GridPoints);
     // Read once, evaluated for every cell with what EvalFormula would give.
-    const fktint::CompiledFormula text = fktint::Compile(ReplaceAll(std::string(formula), "Y", "(P)"));
+    const fktint::CompiledFormula text = fktint::Compile(SampledFormula(formula));
     std::array<double, GridPoints> ys{};
     for (int j = 1; j <= GridPoints; ++j) ys[j - 1] = SamplePosition(r.yHigh, r.yLow, j);
     keep.Positions(ys);
@@ -142,37 +129,6 @@ std::string TableCsv(const std::vector<TTableRow>& rows) {
         out += "\r\n";
     }
     return out;
-}
-
-std::string FieldFormula(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c == ',') c = '.';
-    }
-    return text;
-}
-
-double FieldValue(std::string text) {
-    text = FieldFormula(std::move(text));
-    fktint::CalcError = fktint::CalcStatus::Ok;
-    const double v = fktint::EvalFormula(text, 1.0);
-    if (fktint::CalcError != fktint::CalcStatus::Ok || !std::isfinite(v)) return 0.0;
-    return v;
-}
-
-std::string FormatNumber(double value, int width, int decimals) {
-    // Wide enough for the largest double in fixed notation.
-    std::array<char, 400> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    std::string text = ec == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
-    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-    if (decimals != 0) {
-        while (text.size() > 1 && text.back() == '0') text.pop_back();
-        if (text.size() > 1 && text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
 }
 
 TChartRanges ChartRanges(const TFieldValues& f) {

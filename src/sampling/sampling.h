@@ -34,13 +34,10 @@ struct TFieldValues {
     double xHigh = 0, yHigh = 0, zHigh = 0;  // upper-limit fields
 };
 
-// Replaces every occurrence of find, left to right; inserted text is not
-// searched again. Any length.
-std::string ReplaceAll(std::string text, std::string_view find, std::string_view replacement);
-
 // Resizes the grid to 36 x 36 and fills cell (i, j) with the formula at
 // X = xLow + |xHigh - xLow| i/36, Y = yHigh + |yHigh - yLow| j/36, clipped to
-// zHigh and then to zLow. Y reaches the interpreter as "(P)" through ParamP.
+// zHigh and then to zLow. Y reaches the interpreter through ParamP, the
+// formula written as SampledFormula does.
 // The interpreter's status is not consulted.
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid);
 
@@ -83,17 +80,6 @@ std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& gri
 // The same for a grid that SampleSurface filled from this formula and these
 // ranges without a record: the points are sampled once more to get one.
 std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, const TMatrix& grid);
-
-// The number an interval field stands for: the text upper-cased, decimal
-// commas read as points, evaluated with X = 1. A field that fails, or whose
-// value is not finite, counts as 0.
-double FieldValue(std::string text);
-// An interval field's text as FieldValue evaluates it.
-std::string FieldFormula(std::string text);
-
-// Fixed-point text with a "." and at most `decimals` digits, right-aligned in
-// `width`; trailing zeros and a bare trailing point are dropped, "-0" is "0".
-std::string FormatNumber(double value, int width, int decimals);
 
 // The chart range values the fields ask for: x shrunk, y pair crossed.
 TChartRanges ChartRanges(const TFieldValues& fields);

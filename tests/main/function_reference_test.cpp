@@ -12,9 +12,10 @@
 #include <string_view>
 
 #include "ChartDesign.h"
+#include "SampledFormula.h"
 #include "functions.h"
-#include "reads_to_end.h"
 #include "reader.h"
+#include "reads_to_end.h"
 #include "reference.h"
 #include "sampling.h"
 

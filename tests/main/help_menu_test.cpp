@@ -16,6 +16,7 @@
 #include "Examples.h"
 #include "FunctionReference.h"
 #include "HelpMenu.h"
+#include "SampledFormula.h"
 #include "reads_to_end.h"
 #include "sampling.h"
 #include "window_fixture.h"

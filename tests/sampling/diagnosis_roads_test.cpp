@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DrawingReport.h"
+#include "SampledFormula.h"
 #include "compiled.h"
 #include "random.h"
 #include "sampling.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "SampledFormula.h"
 #include "fktint.h"
 #include "sampling.h"
 #include "sampling_fixture.h"

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "FieldText.h"
+#include "SampledFormula.h"
 #include "fktint.h"
 #include "sampling.h"
 #include "sampling_fixture.h"

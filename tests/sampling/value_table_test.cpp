@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SampledFormula.h"
 #include "fktint.h"
 #include "sampling.h"
 #include "sampling_fixture.h"

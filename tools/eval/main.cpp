@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "DrawingReport.h"
-#include "diagnosis.h"
 #include "LicenceNotice.h"
+#include "SampledFormula.h"
+#include "diagnosis.h"
 #include "fktint.h"
-#include "sampling.h"
 #include "windows1252.h"
 
 namespace {
@@ -67,8 +67,8 @@ void EvaluateLine(const Options& o, const std::string& utf8) {
     std::string text = formula;
     fktint::ParamQ = o.q;
     fktint::ParamP = o.y.value_or(o.p);
-    // Every Y written as (P), as the window's sampler does.
-    if (o.y) text = sampling::ReplaceAll(std::move(text), "Y", "(P)");
+    // Y as the window's sampler writes it.
+    if (o.y) text = sampling::SampledFormula(text);
     if (!o.explain) {
         const double v = fktint::EvalFormula(text, o.x);
         std::printf("%.17g %d %.17g\n", v, fktint::StatusCode(fktint::CalcError), fktint::ParamP);
