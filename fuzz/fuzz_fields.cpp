@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckField(sampling::FieldValue(sampling::FormatNumber(v[n] * design::WheelFactor, 1, 2)));
         CheckField(sampling::FieldValue(sampling::FormatNumber(v[n] / design::WheelFactor, 1, 2)));
     }
-    const sampling::TFieldValues fields{v[0], v[1], v[2], v[3], v[4], v[5]};
+    const sampling::TFieldValues fields{
+        .xLow = v[0], .yLow = v[1], .zLow = v[2], .xHigh = v[3], .yHigh = v[4], .zHigh = v[5]};
 
     TPlot3D& chart = *road.chart;
     chart.SetSuppressPaint(true);

@@ -14,10 +14,13 @@ void Tfplot3d::FormShow() {
 }
 
 void Tfplot3d::E1C() {
-    // Braced initialisers run in order: the fields are read E1 ... E6.
-    const sampling::TFieldValues fields{design::FieldValue(E1->text()), design::FieldValue(E2->text()),
-                                        design::FieldValue(E3->text()), design::FieldValue(E4->text()),
-                                        design::FieldValue(E5->text()), design::FieldValue(E6->text())};
+    // Initialisers run in the members' order: the fields are read E1 ... E6.
+    const sampling::TFieldValues fields{.xLow = design::FieldValue(E1->text()),
+                                        .yLow = design::FieldValue(E2->text()),
+                                        .zLow = design::FieldValue(E3->text()),
+                                        .xHigh = design::FieldValue(E4->text()),
+                                        .yHigh = design::FieldValue(E5->text()),
+                                        .zHigh = design::FieldValue(E6->text())};
     design::SetRanges(*P3D1, sampling::ChartRanges(fields));
     MarkIntervalFields();
     if (Ready) FormShow();

@@ -101,7 +101,12 @@ std::string ToFormulaText(const QString& text) { return text.toLatin1().toStdStr
 double FieldValue(const QString& text) { return sampling::FieldValue(ToFormulaText(text)); }
 
 sampling::TChartRanges RangesOf(const TPlot3D& c) {
-    return {c.RangeXLow(), c.RangeXHigh(), c.RangeYLow(), c.RangeYHigh(), c.RangeZLow(), c.RangeZHigh()};
+    return {.xLow = c.RangeXLow(),
+            .xHigh = c.RangeXHigh(),
+            .yLow = c.RangeYLow(),
+            .yHigh = c.RangeYHigh(),
+            .zLow = c.RangeZLow(),
+            .zHigh = c.RangeZHigh()};
 }
 
 void SetRanges(TPlot3D& c, const sampling::TChartRanges& r) {

@@ -38,9 +38,12 @@ void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
     fktint::ParamQ = s.q;
     const std::string formula = design::ToFormulaText(s.formula);
     sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
-    const sampling::TFieldValues fields{design::FieldValue(s.xLow),  design::FieldValue(s.yLow),
-                                        design::FieldValue(s.zLow),  design::FieldValue(s.xHigh),
-                                        design::FieldValue(s.yHigh), design::FieldValue(s.zHigh)};
+    const sampling::TFieldValues fields{.xLow = design::FieldValue(s.xLow),
+                                        .yLow = design::FieldValue(s.yLow),
+                                        .zLow = design::FieldValue(s.zLow),
+                                        .xHigh = design::FieldValue(s.xHigh),
+                                        .yHigh = design::FieldValue(s.yHigh),
+                                        .zHigh = design::FieldValue(s.zHigh)};
     design::SetRanges(chart, sampling::ChartRanges(fields));
     sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
 

@@ -132,14 +132,12 @@ std::string TableCsv(const std::vector<TTableRow>& rows) {
 }
 
 TChartRanges ChartRanges(const TFieldValues& f) {
-    TChartRanges r;
-    r.xLow = f.xLow * XRangeShrink;
-    r.xHigh = f.xHigh * XRangeShrink;
-    r.yLow = f.yHigh;
-    r.yHigh = f.yLow;
-    r.zLow = f.zLow;
-    r.zHigh = f.zHigh;
-    return r;
+    return {.xLow = f.xLow * XRangeShrink,
+            .xHigh = f.xHigh * XRangeShrink,
+            .yLow = f.yHigh,
+            .yHigh = f.yLow,
+            .zLow = f.zLow,
+            .zHigh = f.zHigh};
 }
 
 }  // namespace sampling

@@ -113,7 +113,8 @@ bool ShowsItself(const ReferenceEntry& e) {
 }
 
 TEST(FunctionReference, EveryExampleReadsToItsEndWithoutStatusOneOrTwoAtStartUp) {
-    const sampling::TChartRanges startUp = sampling::ChartRanges({-4, -4, -4, 4, 4, 4});
+    const sampling::TChartRanges startUp =
+        sampling::ChartRanges({.xLow = -4, .yLow = -4, .zLow = -4, .xHigh = 4, .yHigh = 4, .zHigh = 4});
     for (const ReferenceEntry& e : fktint::Reference()) {
         if (e.example.empty()) continue;
         SCOPED_TRACE(std::string(e.syntax) + ": " + std::string(e.example));

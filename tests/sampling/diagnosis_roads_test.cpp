@@ -19,7 +19,8 @@ namespace {
 
 using DiagnosisRoads = SamplingTest;
 
-const sampling::TChartRanges Start = sampling::ChartRanges({-4, -4, -4, 4, 4, 4});
+const sampling::TChartRanges Start =
+    sampling::ChartRanges({.xLow = -4, .yLow = -4, .zLow = -4, .xHigh = 4, .yHigh = 4, .zHigh = 4});
 
 TEST_F(DiagnosisRoads, PointStatusesAgreeAndEveryFailureIsCounted) {
     const std::vector<std::string> formulas = {

@@ -29,7 +29,7 @@ TEST_F(SamplingTest, GridEqualsCellByCellEvaluationAcrossTheRows) {
         {"SI(X+1)+2^0.5", 0},          {"GAMMALN(X*3-2)+2^0.5", 0},      {"DIGAMMA(X)+Y^0.5", 0},
         {"GAMMA(X)*GAMMA(Y)+SI(Y+4)", 0},
     };
-    const sampling::TChartRanges r{-3.996, 3.996, 4, -4, -1e9, 1e9};
+    const sampling::TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -1e9, .zHigh = 1e9};
     const int n = sampling::GridPoints;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);

@@ -48,7 +48,8 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceAtAnyLength) {
 }
 
 TEST_F(SamplingTest, SamplesStepFromTheBaseAndNeverHitIt) {
-    const TChartRanges r{-3.996, 3.996, 4, -4, -10, 10};  // the window's default ranges
+    // The window's default ranges.
+    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -10, .zHigh = 10};
     sampling::SampleSurface("X", r, grid);
     ASSERT_EQ(grid.NrOfColumns(), 36);
     ASSERT_EQ(grid.NrOfRows(), 36);
@@ -73,13 +74,15 @@ TEST_F(SamplingTest, LongFormulasKeepTheirYToo) {
     // Past 255 characters every Y must still become the cell's Y.
     std::string formula = "Y";
     while (formula.size() < 400) formula += "+0*Y";
-    sampling::SampleSurface(formula, TChartRanges{-1, 1, 2, -2, -10, 10}, grid);
+    sampling::SampleSurface(
+        formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 2, .yHigh = -2, .zLow = -10, .zHigh = 10}, grid);
     EXPECT_EQ(grid.Cell(4, 9), Expected(-2, 2, 9));
     EXPECT_EQ(grid.Cell(30, 1), Expected(-2, 2, 1));
 }
 
 TEST_F(SamplingTest, XLimitsCrossedStillClimbFromTheLowEnd) {
-    sampling::SampleSurface("X", TChartRanges{2, -2, 1, -1, -10, 10}, grid);
+    sampling::SampleSurface("X", TChartRanges{.xLow = 2, .xHigh = -2, .yLow = 1, .yHigh = -1, .zLow = -10, .zHigh = 10},
+                            grid);
     EXPECT_EQ(grid.Cell(1, 1), Expected(2, -2, 1));
     EXPECT_EQ(grid.Cell(36, 1), 6.0);
 }
@@ -87,7 +90,8 @@ TEST_F(SamplingTest, XLimitsCrossedStillClimbFromTheLowEnd) {
 TEST_F(SamplingTest, YReachesTheFormulaInParentheses) {
     // -Y^2 with Y = -4 at row 0 would differ if the sign bound to the text
     // "Y" instead of its value; "(P)" keeps it whole.
-    sampling::SampleSurface("Y^2", TChartRanges{-1, 1, 1, -3, -100, 100}, grid);
+    sampling::SampleSurface(
+        "Y^2", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -3, .zLow = -100, .zHigh = 100}, grid);
     const double y = Expected(-3, 1, 1);
     EXPECT_DOUBLE_EQ(grid.Cell(1, 1), y * y);
     EXPECT_EQ(fktint::ParamP, Expected(-3, 1, 36));  // the last cell's Y stays behind
@@ -113,14 +117,18 @@ TEST_F(SamplingTest, ValuesAreCutToTheZRangeHighFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sampling::SampleSurface(c.formula, TChartRanges{-1, 1, 1, -1, c.zLow, c.zHigh}, grid);
+        sampling::SampleSurface(
+            c.formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = c.zLow, .zHigh = c.zHigh},
+            grid);
         EXPECT_EQ(grid.Cell(1, 1), c.cell);
         EXPECT_EQ(grid.Cell(36, 36), c.cell);
     }
 }
 
 TEST_F(SamplingTest, DefaultSurfaceStaysWithinItsRange) {
-    sampling::SampleSurface("SIN(X+Y+Q)*X", TChartRanges{-3.996, 3.996, 4, -4, -4, 4}, grid);
+    sampling::SampleSurface(
+        "SIN(X+Y+Q)*X", TChartRanges{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4},
+        grid);
     double lo = 0, hi = 0;
     for (int i = 1; i <= 36; ++i)
         for (int j = 1; j <= 36; ++j) {
@@ -138,7 +146,7 @@ TEST_F(SamplingTest, StatusesArePerPointAsTheDirectRoadLeavesThem) {
     // wrong point, or the last point's status everywhere, shows. "0-X;"
     // stores into P: the next point must still get its own Y.
     const char* const formulas[] = {"LN(X)+SQRT(Y)", "1/(X-Y)", "INT(Y)+LN(X*Y)", "LN(Y);0-X"};
-    const TChartRanges r{-2.997, 2.997, 3, -3, -10, 10};
+    const TChartRanges r{.xLow = -2.997, .xHigh = 2.997, .yLow = 3, .yHigh = -3, .zLow = -10, .zHigh = 10};
     for (const char* formula : formulas) {
         SCOPED_TRACE(formula);
         const sampling::TStatusGrid statuses = sampling::SampleStatuses(formula, r);
@@ -217,7 +225,7 @@ TEST(FormatNumber, TrailingZerosAndSignsGo) {
 }
 
 TEST(ChartRanges, YPairCrossedXPairShrunk) {
-    const sampling::TFieldValues f{-4, -3, -2, 4, 5, 6};
+    const sampling::TFieldValues f{.xLow = -4, .yLow = -3, .zLow = -2, .xHigh = 4, .yHigh = 5, .zHigh = 6};
     const TChartRanges r = sampling::ChartRanges(f);
     EXPECT_EQ(r.xLow, -4 * 0.999);
     EXPECT_EQ(r.xHigh, 4 * 0.999);

@@ -48,7 +48,7 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
     // Clipped above and below; a domain failure left of x = 0 (status 2);
     // a step function everywhere (status 3); a limited result (status 4).
     const Case cases[] = {{"X*Y", -4, 4}, {"SQRT(X)", -1, 1}, {"INT(X)", -4, 4}, {"10^(20+X)", -4, 4}};
-    const TChartRanges r{-3.996, 3.996, 4, -4, 0, 0};
+    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = 0, .zHigh = 0};
     int clipped = 0;
     std::set<int> statuses;
     for (const Case& c : cases) {
@@ -82,7 +82,9 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
 
 TEST_F(SamplingTest, TableOfAGridOfAnotherSizeIsEmpty) {
     grid.Resize(2, 2);
-    EXPECT_TRUE(sampling::SampleTable("X", TChartRanges{-1, 1, 1, -1, -1, 1}, grid).empty());
+    EXPECT_TRUE(sampling::SampleTable(
+                    "X", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -1, .zHigh = 1}, grid)
+                    .empty());
 }
 
 TEST(TableCsv, HeaderThenOneCrlfLinePerPointReadingBackBitForBit) {
