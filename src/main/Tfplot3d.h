@@ -161,33 +161,53 @@ public:
     std::function<void(const QString&, const QString&)> ShowError;
 
     // --- Drawing road -------------------------------------------------------
+    // First show: a flat picture, Q into its field, then the first drawing.
     void FormActivate();
+    // "Zeichnen" (and Enter): takes the formula field's text and draws it.
     void D1C();
+    // Reads the six interval fields into the chart's ranges; resamples once Ready.
     void E1C();
+    // Samples FormulaText into the chart's grid (the caller repaints).
     void FormShow();
 
     // --- View, range and colour controls --------------------------------------
+    // Angle X, angle Z or size field (the sender) changed: the chart follows.
     void rx1C(QObject* sender);
+    // Colour gradation field changed.
     void rx4C();
+    // The chart was turned with the mouse: the angle fields show its angles.
     void P3D1M(TPlot3D& sender, int& centerX, int& centerY, double& rotXAngle, double& rotZAngle,
                double& magnification, TShiftState shift);
+    // Mesh box toggled.
     void CB3C();
+    // Coordinates box toggled: the three scales.
     void CB4C();
+    // Cube box toggled, painted once.
     void CB1C();
+    // "Farbe 1" or "Farbe 2" (the sender): asks for the colour of the high or low end.
     void P1C(QObject* sender);
+    // The chart has drawn its data: the labels get the window's style.
     void P3D1D(TPlot3D& sender, QPainter& canvas);
+    // "Grundeinstellung": the interval fields back to -4 ... 4, redrawn.
     void M6C();
+    // "Verkleinern" or "Vergrößern" (the sender): the interval fields scaled, redrawn.
     void M7C(QObject* sender);
+    // One wheel step down or up: the interval fields scaled by the wheel factor.
     void FormMouseWheelDown();
     void FormMouseWheelUp();
+    // The formula panel was resized: the formula field takes the width left.
     void P2Resize();
 
     // --- Animation ----------------------------------------------------------
+    // "Simulation" button or F2: starts or stops the animation timer.
     void S25C();
+    // One animation tick: Q one step further, or the chosen angle one degree on.
     void T1Ti();
+    // Q field changed: resampled and repainted.
     void Rx5C();
 
     // --- Menu ---------------------------------------------------------------
+    // "Beenden" (Esc): closes the window.
     void S7C();
 
     // --- Picture and table ---------------------------------------------------

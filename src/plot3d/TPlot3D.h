@@ -67,7 +67,9 @@ public:
     void SetViewAngleX(double v);  // normalised into 0 ... 360
     double ViewAngleZ() const { return viewAngleZ_; }
     void SetViewAngleZ(double v);
-    double ViewAngleY() const { return viewAngleY_; }  // reset by every rotation drag
+    // Stored, never read by the drawing: always 0 (every rotation drag resets
+    // it); the chart turns about X and Z only.
+    double ViewAngleY() const { return viewAngleY_; }
     double Magnification() const { return magnification_; }
     void SetMagnification(double v);  // clamped to 0.001 ... 3
     int CentX() const { return centX_; }
@@ -104,8 +106,10 @@ public:
     void SetColorLow(TColor c);
     TColor ColorHigh() const { return colorHigh_; }
     void SetColorHigh(TColor c);
+    // Stored, never read by the drawing: the coding has two colours.
     TColor ColorMid() const { return colorMid_; }
     void SetColorMid(TColor c);
+    // Stored, never read by the drawing: every mode codes by two colours.
     TColorCodingMode ColorCodingMode() const { return colorCodingMode_; }
     void SetColorCodingMode(TColorCodingMode m);
     bool ColorCodeAvg() const { return colorCodeAvg_; }
@@ -157,9 +161,13 @@ public:
 
     // --- Frame, mouse -------------------------------------------------------
     TFrameStyle FrameStyle() const { return frameStyle_; }
-    void SetFrameStyle(TFrameStyle s);  // only fsNone is drawn (nothing)
+    // A one-pixel border around the picture: fsNone draws none, fsSimple one
+    // in ColorFrame; fsLowered and fsEngraved grey top and left, white bottom
+    // and right; fsRaised and fsEmbossed the other way round.
+    void SetFrameStyle(TFrameStyle s);
     TColor ColorFrame() const { return colorFrame_; }
     void SetColorFrame(TColor c);
+    // Stored, never read by the drawing.
     TColorScheme ColorScheme() const { return colorScheme_; }
     void SetColorScheme(TColorScheme s);
     TMouseActMode MouseAction() const { return mouseAction_; }
