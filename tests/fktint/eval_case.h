@@ -14,6 +14,7 @@
 #include <string>
 
 #include "fktint.h"
+#include "same_bits.h"
 
 namespace fktint_test {
 
@@ -41,11 +42,6 @@ inline std::ostream& operator<<(std::ostream& os, const EvalCase& c) { return os
 inline std::string CaseName(const testing::TestParamInfo<EvalCase>& info) { return info.param.name; }
 
 inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-// Same bits, NaN equal to NaN.
-inline bool SameValue(double a, double b) {
-    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
-}
 
 // A routine's value at x, within tolerance.
 struct ValueCase {
@@ -77,7 +73,7 @@ inline void ExpectCase(const EvalCase& c) {
     fktint::ParamQ = c.q;
     const double v = fktint::EvalFormula(c.text, c.x);
     if (c.tolerance == Exact) {
-        EXPECT_TRUE(SameValue(v, c.expected)) << c.text << " gave " << v << ", expected " << c.expected;
+        EXPECT_TRUE(SameBits(v, c.expected)) << c.text << " gave " << v << ", expected " << c.expected;
     } else {
         EXPECT_NEAR(v, c.expected, c.tolerance) << c.text;
     }

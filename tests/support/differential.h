@@ -12,6 +12,7 @@
 #include "compiled.h"
 #include "fktint.h"
 #include "random.h"
+#include "same_bits.h"
 
 namespace fktint_test {
 
@@ -27,10 +28,6 @@ struct Inputs {
     double p;
     double q;
 };
-
-inline bool SameBits(double a, double b) {
-    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 inline bool operator==(const Outcome& a, const Outcome& b) {
     return SameBits(a.value, b.value) && a.status == b.status && SameBits(a.pAfter, b.pAfter) &&

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one comparison of doubles the tests mean by "the same value".
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace fktint_test {
+
+// The same bits (so -0 differs from 0); any NaN equals any NaN.
+inline bool SameBits(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+}  // namespace fktint_test
