@@ -90,8 +90,8 @@ void Tfplot3d::wheelEvent(QWheelEvent* event) {
 }
 
 void Tfplot3d::Wheel(int angleDelta) {
-    // One step per 120 units, however finely the wheel reports.
-    constexpr int step = 120;
+    // One step per notch, however finely the wheel reports.
+    constexpr int step = QWheelEvent::DefaultDeltasPerStep;
     wheelRemainder_ += angleDelta;
     while (wheelRemainder_ >= step) {
         wheelRemainder_ -= step;

@@ -182,7 +182,7 @@ TEST_F(BadInputTest, MegabytePastedIntoEachIntervalFieldThenWheel) {
             EXPECT_TRUE(Field(n)->text() == c.text);
             PressEnter();
             ExpectSanePicture();
-            Wheel(Field(n), -120);
+            Wheel(Field(n), -QWheelEvent::DefaultDeltasPerStep);
             Wheel(window->P3D1, 240);
             ExpectSanePicture();
             // The wheel rewrote every field as a plain number.
@@ -240,7 +240,7 @@ TEST_F(BadInputTest, NulAndControlCharacters) {
         PressEnter();
         EXPECT_EQ(window->FormulaText.size(), static_cast<std::size_t>(window->E7->text().size()));
         ExpectSanePicture();
-        Wheel(window->P3D1, 120);
+        Wheel(window->P3D1, QWheelEvent::DefaultDeltasPerStep);
         ExpectSanePicture();
     }
     ExpectRecovers();
@@ -307,7 +307,8 @@ TEST_F(BadInputTest, MagnificationAtBothEnds) {
 TEST_F(BadInputTest, TenThousandWheelStepsInARow) {
     for (const int direction : {-1, 1}) {
         SCOPED_TRACE(direction);
-        for (int i = 0; i < 5000; ++i) Wheel(i % 2 ? static_cast<QWidget*>(window->P3D1) : window->E7, direction * 120);
+        const int delta = direction * QWheelEvent::DefaultDeltasPerStep;
+        for (int i = 0; i < 5000; ++i) Wheel(i % 2 ? static_cast<QWidget*>(window->P3D1) : window->E7, delta);
         ExpectSanePicture();
         for (int n = 1; n <= 6; ++n) EXPECT_LT(Field(n)->text().size(), 400);
     }

@@ -18,6 +18,9 @@ QStringList Fields(const Tfplot3d& w) {
 
 QStringList Limits(const char* low, const char* high) { return {low, low, low, high, high, high}; }
 
+// One notch of the wheel.
+constexpr int Step = QWheelEvent::DefaultDeltasPerStep;
+
 void Wheel(QWidget* target, int delta) {
     const QPointF pos(target->width() / 2.0, target->height() / 2.0);
     QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -73,11 +76,11 @@ TEST_F(WindowTest, WheelStepsRescaleFromAnyControlAndPaintOnceEach) {
         int paints;
     };
     const Case cases[] = {
-        {"down over a spin edit", window->Rx1, {-120}, Limits("-3.92", "3.92"), 1},
-        {"up over the chart", window->P3D1, {120}, Limits("-4.08", "4.08"), 1},
-        {"two half steps over the formula field", window->E7, {-60, -60}, Limits("-3.92", "3.92"), 1},
-        {"down then up over a check box", window->CB3, {-120, 120}, Limits("-4", "4"), 2},
-        {"a half step does nothing yet", window->D1, {60}, Limits("-4", "4"), 0},
+        {"down over a spin edit", window->Rx1, {-Step}, Limits("-3.92", "3.92"), 1},
+        {"up over the chart", window->P3D1, {Step}, Limits("-4.08", "4.08"), 1},
+        {"two half steps over the formula field", window->E7, {-Step / 2, -Step / 2}, Limits("-3.92", "3.92"), 1},
+        {"down then up over a check box", window->CB3, {-Step, Step}, Limits("-4", "4"), 2},
+        {"a half step does nothing yet", window->D1, {Step / 2}, Limits("-4", "4"), 0},
     };
     FocusOn(window->E1);
     for (const auto& c : cases) {
