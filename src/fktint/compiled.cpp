@@ -191,7 +191,7 @@ private:
 };
 
 // l^2: a status above 1 left by earlier steps makes the power fail.
-inline double Square(double l) { return CalcError > CalcStatus::Unreadable ? Fail(0.0) : Finite(l * l); }
+inline double Square(double l) { return CalcError > CalcStatus::Unreadable ? DomainError(0.0) : Finite(l * l); }
 
 // What the call gives, and the status it leaves, from its memo when the
 // argument has the same bits as last time. A function of the argument alone

@@ -21,8 +21,6 @@ namespace {
 
 using Extended = long double;
 
-double DomainError() { return Fail(0.0); }
-
 // ---- Powers, roots, exponentials and logarithms -------------------------
 // e^(ln a / n) and the like are one step each, in extended precision.
 
@@ -32,7 +30,7 @@ double Sqr(double a) {
     return a * a;
 }
 
-double Sqrt(double a) { return a < 0 ? DomainError() : std::sqrt(a); }
+double Sqrt(double a) { return a < 0 ? DomainError(0.0) : std::sqrt(a); }
 
 double RootKeepingSign(double a, int n) {
     if (a == 0) return 0.0;
@@ -41,14 +39,14 @@ double RootKeepingSign(double a, int n) {
 }
 
 double CubeRoot(double a) { return RootKeepingSign(a, 3); }
-double FourthRoot(double a) { return a < 0 ? DomainError() : RootKeepingSign(a, 4); }
+double FourthRoot(double a) { return a < 0 ? DomainError(0.0) : RootKeepingSign(a, 4); }
 double FifthRoot(double a) { return RootKeepingSign(a, 5); }
 
 double PthRoot(double a) {
     const double p = ParamP;
-    if (a <= 0 || p == 0) return DomainError();
+    if (a <= 0 || p == 0) return DomainError(0.0);
     const Extended q = std::log(Extended{a}) / p;
-    if (std::fabs(q) >= 50) return DomainError();
+    if (std::fabs(q) >= 50) return DomainError(0.0);
     return static_cast<double>(std::exp(q));
 }
 
@@ -58,26 +56,26 @@ double Exp(double a) { return std::exp(std::clamp(a, -100.0, 100.0)); }
 // as 0 for a > 0 and 1 for a = 0, and a < 0 stays a domain error.
 double PowerOfP(double a) {
     const double p = ParamP;
-    if (p < 0) return DomainError();
-    if (p == 0) return a > 0 ? 0.0 : a == 0 ? 1.0 : DomainError();
+    if (p < 0) return DomainError(0.0);
+    if (p == 0) return a > 0 ? 0.0 : a == 0 ? 1.0 : DomainError(0.0);
     const Extended e = a * std::log(Extended{p});
-    if (e >= 50) return DomainError();
+    if (e >= 50) return DomainError(0.0);
     return static_cast<double>(std::exp(e));
 }
 
-double Ln(double a) { return a <= 0 ? DomainError() : std::log(a); }
+double Ln(double a) { return a <= 0 ? DomainError(0.0) : std::log(a); }
 
 double Lg(double a) {
-    return a <= 0 ? DomainError() : static_cast<double>(std::log(Extended{a}) * 0.4342944819033L);
+    return a <= 0 ? DomainError(0.0) : static_cast<double>(std::log(Extended{a}) * 0.4342944819033L);
 }
 
 double Ld(double a) {
-    return a <= 0 ? DomainError() : static_cast<double>(std::log(Extended{a}) * 1.442695040889L);
+    return a <= 0 ? DomainError(0.0) : static_cast<double>(std::log(Extended{a}) * 1.442695040889L);
 }
 
 double LogBaseP(double a) {
     const double p = ParamP;
-    if (a <= 0 || p <= 0 || p == 1) return DomainError();
+    if (a <= 0 || p <= 0 || p == 1) return DomainError(0.0);
     return static_cast<double>(std::log(Extended{a}) / std::log(Extended{p}));
 }
 
@@ -94,12 +92,12 @@ double Cot(double a) {
 
 double Sec(double a) {
     const double c = std::cos(a);
-    return c == 0 ? DomainError() : 1 / c;
+    return c == 0 ? DomainError(0.0) : 1 / c;
 }
 
 double Csc(double a) {
     const double s = std::sin(a);
-    return s == 0 ? DomainError() : 1 / s;
+    return s == 0 ? DomainError(0.0) : 1 / s;
 }
 
 double Radians(double degrees) { return degrees * Pi / 180; }
@@ -115,20 +113,20 @@ double ArcSin(double a) {
     if (std::fabs(a) < 1) return std::asin(a);
     if (a == 1) return Pi / 2;
     if (a == -1) return -Pi / 2;
-    return DomainError();
+    return DomainError(0.0);
 }
 
-double ArcCos(double a) { return std::fabs(a) > 1 ? DomainError() : std::acos(a); }
+double ArcCos(double a) { return std::fabs(a) > 1 ? DomainError(0.0) : std::acos(a); }
 double ArcTan(double a) { return std::atan(a); }
 double ArcCot(double a) { return std::fabs(a) > 1e-10 ? std::atan(1 / a) : Pi / 2 - std::atan(a); }
 
 double ArcSec(double a) {
-    if (std::fabs(a) < 1) return DomainError();
+    if (std::fabs(a) < 1) return DomainError(0.0);
     const double t = std::atan(std::sqrt((a - 1) * (a + 1)));
     return a > 0 ? t : Pi - t;
 }
 
-double ArcCsc(double a) { return a >= 1 || a <= -1 ? std::asin(1 / a) : DomainError(); }
+double ArcCsc(double a) { return a >= 1 || a <= -1 ? std::asin(1 / a) : DomainError(0.0); }
 
 // Values in [0, pi).
 double ArcTanDegrees(double a) {
@@ -142,13 +140,13 @@ double ArcSinDegrees(double a) {
         return t < 0 ? Pi / 2 - t : t;
     }
     if (std::fabs(a) == 1) return Pi / 2;
-    return DomainError();
+    return DomainError(0.0);
 }
 
 // ---- Hyperbolic functions -------------------------------------------------
 
 double Sinh(double a) { return std::fabs(a) >= 50 ? MaxMagnitude : std::sinh(a); }
-double Cosh(double a) { return std::fabs(a) >= 50 ? Fail(MaxMagnitude) : std::cosh(a); }
+double Cosh(double a) { return std::fabs(a) >= 50 ? DomainError(MaxMagnitude) : std::cosh(a); }
 
 double Tanh(double a) {
     if (std::fabs(a) >= 50) {
@@ -177,13 +175,13 @@ double ArSinh(double a) {
 }
 
 double ArCosh(double a) {
-    if (a < 1) return DomainError();
+    if (a < 1) return DomainError(0.0);
     const Extended x = a;
     return static_cast<double>(std::log(x + std::sqrt(x * x - 1)));
 }
 
 double ArTanh(double a) {
-    if (std::fabs(a) >= 1) return DomainError();
+    if (std::fabs(a) >= 1) return DomainError(0.0);
     const Extended x = a;
     return static_cast<double>(std::log((1 + x) / (1 - x)) / 2);
 }
@@ -197,7 +195,7 @@ double Int(double a) {
     return WholePart(a);
 }
 
-double Frac(double a) { return std::fabs(a) >= MaxMagnitude ? DomainError() : a - std::trunc(a); }
+double Frac(double a) { return std::fabs(a) >= MaxMagnitude ? DomainError(0.0) : a - std::trunc(a); }
 
 double Sgn(double a) {
     CalcError = CalcStatus::Ok;

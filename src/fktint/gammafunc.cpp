@@ -14,7 +14,8 @@ namespace {
 // Every step runs in long double; the working values are kept as doubles.
 double Stored(long double value) { return static_cast<double>(value); }
 
-long double Fail(CalcStatus code) {
+// A failure: the status goes to CalcError, the value is 0.
+long double ZeroWithStatus(CalcStatus code) {
     CalcError = code;
     return 0.0L;
 }
@@ -167,25 +168,25 @@ long double ExpSeries(double x) {
 
 long double GammaFunc(double x) {
     // Written so that NaN counts as outside the domain.
-    if ((x <= 0.0 && x == std::trunc(x)) || !(x <= GammaMaxArg)) return Fail(CalcStatus::Limited);
+    if ((x <= 0.0 && x == std::trunc(x)) || !(x <= GammaMaxArg)) return ZeroWithStatus(CalcStatus::Limited);
     static sonderfunktionen::TLastCall<long double> last;
     return last.Get(GammaReduced, x);
 }
 
 long double SinIntegral(double x) {
-    if (!(x > 0.0 && x < SiCiLimit)) return Fail(CalcStatus::Domain);
+    if (!(x > 0.0 && x < SiCiLimit)) return ZeroWithStatus(CalcStatus::Domain);
     static sonderfunktionen::TLastCall<long double> last;
     return last.Get(SinSeries, x);
 }
 
 long double CosIntegral(double x) {
-    if (!(x > 0.0 && x < SiCiLimit)) return Fail(CalcStatus::Domain);
+    if (!(x > 0.0 && x < SiCiLimit)) return ZeroWithStatus(CalcStatus::Domain);
     static sonderfunktionen::TLastCall<long double> last;
     return last.Get(CosSeries, x);
 }
 
 long double ExpIntegral(double x) {
-    if (!(x > 0.0 && x < EiLimit)) return Fail(CalcStatus::Domain);
+    if (!(x > 0.0 && x < EiLimit)) return ZeroWithStatus(CalcStatus::Domain);
     static sonderfunktionen::TLastCall<long double> last;
     return last.Get(ExpSeries, x);
 }
@@ -193,7 +194,7 @@ long double ExpIntegral(double x) {
 long double EulerPhi(double x) {
     // Halves go to the even neighbour under the default rounding mode.
     const double n = std::nearbyint(x);
-    if (!(n >= 1.0 && n <= PhiMax)) return Fail(CalcStatus::Unreadable);
+    if (!(n >= 1.0 && n <= PhiMax)) return ZeroWithStatus(CalcStatus::Unreadable);
     // Counting the i < n with Gcd(i, n) = 1 gives the same number (and 1 for
     // n = 1); the prime factors give it without ten thousand divisions.
     static sonderfunktionen::TLastCall<std::int32_t> last;

@@ -12,9 +12,9 @@ namespace fktint::detail {
 
 LoopAllowance WorkLeft = AllowancePerEvaluation;
 
-double Fail(double value) {
+double DomainError(double replacement) {
     CalcError = CalcStatus::Domain;
-    return value;
+    return replacement;
 }
 
 double FailNotFinite(double v) {
@@ -45,7 +45,7 @@ double PowerSteps(double l, double e, double bound) {
     }
     if (l == 0) return 0.0;
     const long double p = e * std::log(std::fabs(static_cast<long double>(l)));
-    if (std::fabs(p) > bound) return Fail(0.0);
+    if (std::fabs(p) > bound) return DomainError(0.0);
     if (l < 0) return NegativeBasePower(l, e);
     return static_cast<double>(std::exp(p));
 }
@@ -53,32 +53,32 @@ double PowerSteps(double l, double e, double bound) {
 }  // namespace
 
 double NegativeBasePower(double l, double r) {
-    if (std::trunc(r) != r) return Fail(0.0);
+    if (std::trunc(r) != r) return DomainError(0.0);
     const long double p = r * std::log(std::fabs(static_cast<long double>(l)));
-    if (std::fabs(p) > 15) return Fail(0.0);
+    if (std::fabs(p) > 15) return DomainError(0.0);
     const auto v = static_cast<double>(std::exp(p));
     return std::fmod(std::trunc(r), 2.0) != 0 ? -v : v;
 }
 
 double Power(double l, double r) {
-    if (CalcError > CalcStatus::Unreadable) return Fail(0.0);
+    if (CalcError > CalcStatus::Unreadable) return DomainError(0.0);
     return PowerSteps(l, r, 16);
 }
 
 double Root(double l, double r) {
-    if (r == 0) return Fail(0.0);
+    if (r == 0) return DomainError(0.0);
     const double e = 1.0 / r;
-    if (CalcError > CalcStatus::Unreadable || !std::isfinite(e)) return Fail(0.0);
+    if (CalcError > CalcStatus::Unreadable || !std::isfinite(e)) return DomainError(0.0);
     return PowerSteps(l, e, 15);
 }
 
 // Remainder of the rounded operands, with the sign of the left one. fmod is
 // exact, so this is the integer remainder also beyond the 64-bit range.
 double Remainder(double l, double r) {
-    if (r == 0) return Fail(MaxMagnitude);
+    if (r == 0) return DomainError(MaxMagnitude);
     const double a = std::nearbyint(l);
     const double b = std::nearbyint(r);
-    if (b == 0) return Fail(MaxMagnitude);
+    if (b == 0) return DomainError(MaxMagnitude);
     return std::fmod(a, b) + 0.0;  // an integer remainder has no negative zero
 }
 
@@ -148,7 +148,7 @@ double ApplyOperator(unsigned char op, double l, double r) {
             return Finite((l + r) / 2);
         case '#': {
             const double p = l * r;
-            return p < 0 ? Fail(0.0) : Finite(std::sqrt(p));
+            return p < 0 ? DomainError(0.0) : Finite(std::sqrt(p));
         }
         case '<':
             return l > r ? r : l;

@@ -29,8 +29,8 @@ inline constexpr LoopAllowance AllowancePerEvaluation{.powerRounds = 10'000, .pr
 extern LoopAllowance WorkLeft;
 inline void StartEvaluation() { WorkLeft = AllowancePerEvaluation; }
 
-// Status 2 with its replacement value.
-double Fail(double value);
+// Status 2 (Domain) with the value that stands in for the result.
+double DomainError(double replacement);
 
 // Status 2 for a result that is no finite number: 1e10 with its sign for an
 // infinite one, 0 for an undefined one.
@@ -45,10 +45,10 @@ inline double Add(double l, double r) { return Finite(l + r); }
 inline double Subtract(double l, double r) { return Finite(l - r); }
 inline double Multiply(double l, double r) {
     // Operands below 1e10 cannot overflow.
-    if (std::fabs(l) >= MaxMagnitude || std::fabs(r) >= MaxMagnitude) return Fail(MaxMagnitude);
+    if (std::fabs(l) >= MaxMagnitude || std::fabs(r) >= MaxMagnitude) return DomainError(MaxMagnitude);
     return l * r;
 }
-inline double Divide(double l, double r) { return r == 0 ? Fail(MaxMagnitude) : Finite(l / r); }
+inline double Divide(double l, double r) { return r == 0 ? DomainError(MaxMagnitude) : Finite(l / r); }
 
 // op L R for any operator character (the reader only hands over operators).
 double ApplyOperator(unsigned char op, double l, double r);

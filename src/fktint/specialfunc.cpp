@@ -14,7 +14,8 @@ namespace {
 // Every step runs in long double; the working values are kept as doubles.
 double Stored(long double value) { return static_cast<double>(value); }
 
-long double Fail(bool& failed) {
+// A failure: the caller's flag is raised, the value is 0.
+long double ZeroWithFlag(bool& failed) {
     failed = true;
     return 0.0L;
 }
@@ -123,34 +124,34 @@ long double LnGammaComputed(double x, bool& failed) {
     double y = Stored(x - 1.0L);
     double s = Stored(y + static_cast<long double>(LanczosShift));
     // Written so that NaN fails as well.
-    if (!(s > 0.0 && s <= LanczosLimit)) return Fail(failed);
+    if (!(s > 0.0 && s <= LanczosLimit)) return ZeroWithFlag(failed);
     s = Stored((y + 0.5L) * std::log(static_cast<long double>(s)) - s);
     double ser = 1.0;
     for (const long double c : LanczosCoeff) {
         y = Stored(y + 1.0L);
-        if (y == 0.0) return Fail(failed);
+        if (y == 0.0) return ZeroWithFlag(failed);
         ser = Stored(ser + c / static_cast<long double>(y));
     }
     // A negative sum means Gamma(x) < 0: no real logarithm.
     const long double scaled = SqrtTwoPi * static_cast<long double>(ser);
-    if (scaled <= 0.0L) return Fail(failed);
+    if (scaled <= 0.0L) return ZeroWithFlag(failed);
     return Stored(s + std::log(scaled));
 }
 
 long double DigammaComputed(double x, bool& failed) {
-    if (std::isnan(x)) return Fail(failed);
+    if (std::isnan(x)) return ZeroWithFlag(failed);
     if (x < 0.0) {
         // Only the fractional part is tested: just below a pole fails, just
         // above it the reflection gives a very large value. -inf has no
         // fractional part (NaN here) and fails too.
         const long double magnitude = std::fabs(static_cast<long double>(x));
         const long double fraction = magnitude - std::trunc(magnitude);
-        if (!(fraction >= PoleTolerance)) return Fail(failed);
+        if (!(fraction >= PoleTolerance)) return ZeroWithFlag(failed);
         const double mirrored = Stored(1.0L - x);
         const long double psi = DigammaComputed(mirrored, failed);
         return Stored(Pi / std::tan(Pi * (1.0L - x)) + psi);
     }
-    if (x == 0.0) return Fail(failed);
+    if (x == 0.0) return ZeroWithFlag(failed);
     if (x == 1.0) return Stored(-EulerGamma);
     if (x <= SmallArgument) return Stored(-EulerGamma - 1.0L / x);
 
