@@ -6,7 +6,7 @@
 #include <bit>
 #include <cmath>
 
-#include "evaluate.h"
+#include "shared_steps.h"
 #include "fktint.h"
 #include "functions.h"
 #include "operators.h"

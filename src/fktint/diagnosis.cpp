@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "evaluate.h"
 #include "fktint.h"
 #include "functions.h"
 #include "normalise.h"
 #include "operators.h"
 #include "random.h"
 #include "reader.h"
+#include "shared_steps.h"
 
 namespace fktint {
 namespace detail {

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "evaluate.h"
 #include "fktint.h"
 #include "normalise.h"
 #include "operators.h"
 #include "random.h"
 #include "reader.h"
+#include "shared_steps.h"
 
 namespace fktint {
 namespace detail {

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "evaluate.h"
 #include "fktint.h"
 #include "gammafunc.h"
 #include "operators.h"
 #include "random.h"
+#include "shared_steps.h"
 #include "sonderfunktionen.h"
 #include "specialfunc.h"
 #include "timeofday.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Internal entry points shared by the direct and the compiled evaluation.
+// What the direct and the compiled road share beyond the reader: the nested
+// evaluation of a stored text, the whole part of "[v]" and the final clamp.
 #pragma once
 
 #include <string_view>
