@@ -324,10 +324,6 @@ struct ReadingTracker {
 // The Cause a reading Site stands for.
 Cause CauseOf(Site site);
 
-// For each character of NormaliseFormula(text), the index in text it came
-// from; an inserted "0" counts as the character behind it.
-std::vector<std::size_t> NormalisedOrigins(std::string_view text);
-
 // The tracker's findings in positions of the caller's text, the one that
 // was normalised for the reading (origins from NormalisedOrigins).
 ReadingReport ReportReading(const ReadingTracker& tracker, const std::vector<std::size_t>& origins,
