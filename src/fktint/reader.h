@@ -8,6 +8,7 @@
 // in the same order.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -87,14 +88,29 @@ enum class Site : std::uint8_t {
 // double.
 double ConvertNumber(std::string_view run, bool& overflow);
 
-// The backend interface (Value is double for the direct backend):
-//   Value Constant(double)          Value VarX()   ParamP()  ParamQ()  ParamR()
-//   void  Error(CalcStatus code)  Value Negate(Value)
-//   Value Apply(unsigned char op, Value l, Value r)
-//   Value Floor(Value)  Value Abs(Value)
-//   Value Call(const FunctionEntry&, Value a, int depth)
-//   void  Note(Site, std::size_t pos, std::size_t length, int depth)
-template <class Backend>
+// What the reader asks of a backend. Value is what a step gives (double
+// for the computing backends); the reader holds it in locals, so it must be
+// default-constructible and copyable. Error records a status code, Note the
+// step about to be taken.
+template <class B>
+concept ReaderBackend = std::semiregular<typename B::Value> &&
+    requires(B& b, const typename B::Value v, double d, unsigned char op, CalcStatus code,
+             const FunctionEntry& f, Site site, std::size_t n, int depth) {
+        { b.Constant(d) } -> std::same_as<typename B::Value>;
+        { b.VarX() } -> std::same_as<typename B::Value>;
+        { b.ParamP() } -> std::same_as<typename B::Value>;
+        { b.ParamQ() } -> std::same_as<typename B::Value>;
+        { b.ParamR() } -> std::same_as<typename B::Value>;
+        { b.Error(code) } -> std::same_as<void>;
+        { b.Negate(v) } -> std::same_as<typename B::Value>;
+        { b.Apply(op, v, v) } -> std::same_as<typename B::Value>;
+        { b.Floor(v) } -> std::same_as<typename B::Value>;
+        { b.Abs(v) } -> std::same_as<typename B::Value>;
+        { b.Call(f, v, depth) } -> std::same_as<typename B::Value>;
+        { b.Note(site, n, n, depth) } -> std::same_as<void>;
+    };
+
+template <ReaderBackend Backend>
 class Reader {
 public:
     using Value = typename Backend::Value;
@@ -285,7 +301,7 @@ private:
 };
 
 // Normalises text and reads it over backend, starting at the given nesting.
-template <class Backend>
+template <ReaderBackend Backend>
 typename Backend::Value ReadFormula(std::string_view text, int depth, Backend& backend) {
     const std::string normalised = NormaliseFormula(text);
     return Reader<Backend>(normalised, depth, backend).ReadExpression();
