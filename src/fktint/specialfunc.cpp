@@ -6,13 +6,13 @@
 #include <cstddef>
 
 #include "LastCall.h"
+#include "Stored.h"
 #include "fktint.h"
 
 namespace fktint {
 namespace {
 
-// Every step runs in long double; the working values are kept as doubles.
-double Stored(long double value) { return static_cast<double>(value); }
+using sonderfunktionen::Stored;
 
 // A failure: the caller's flag is raised, the value is 0.
 long double ZeroWithFlag(bool& failed) {

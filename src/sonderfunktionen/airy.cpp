@@ -4,13 +4,11 @@
 #include <cstddef>
 
 #include "LastCall.h"
+#include "Stored.h"
 #include "sonderfunktionen.h"
 
 namespace sonderfunktionen {
 namespace {
-
-// Every step runs in long double; the working values are kept as doubles.
-double Stored(long double value) { return static_cast<double>(value); }
 
 constexpr double AiAtZero = 0.3550280538878172;            // Ai(0)
 constexpr double MinusAiSlopeAtZero = 0.2588194037928068;  // -Ai'(0)

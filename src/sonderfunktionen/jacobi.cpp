@@ -4,13 +4,11 @@
 #include <utility>
 
 #include "LastCall.h"
+#include "Stored.h"
 #include "sonderfunktionen.h"
 
 namespace sonderfunktionen {
 namespace {
-
-// Every step runs in long double; the working values are kept as doubles.
-double Stored(long double value) { return static_cast<double>(value); }
 
 constexpr double MeanTolerance = 0.0003;  // relative, on the arithmetic-geometric mean
 constexpr int MaxMeanSteps = 13;
