@@ -6,6 +6,7 @@
 #include "operators.h"
 #include "random.h"
 #include "reader.h"
+#include "remembered_calls.h"
 #include "shared_steps.h"
 
 namespace fktint {
@@ -62,6 +63,7 @@ void ResetInterpreterState() {
     ParamP = ParamQ = ParamR = 0.0;
     for (auto& t : UserFunctionText) t.clear();
     detail::ResetRandom();
+    detail::LastSpecialCalls = {};
     detail::StartEvaluation();
 }
 

@@ -38,7 +38,8 @@ extern const std::array<double, 8> ConstantTable;    // K0 ... K6, then MaxMagni
 double EvalFormula(std::string_view text, double x);
 
 // Puts every program-wide value (and the random generator) back to its
-// state at program start. For tests and tools that need a clean start.
+// state at program start, and forgets the special functions' last calls.
+// For tests and tools that need a clean start.
 void ResetInterpreterState();
 
 }  // namespace fktint

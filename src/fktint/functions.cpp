@@ -11,6 +11,7 @@
 #include "gammafunc.h"
 #include "operators.h"
 #include "random.h"
+#include "remembered_calls.h"
 #include "shared_steps.h"
 #include "sonderfunktionen.h"
 #include "specialfunc.h"
@@ -265,20 +266,27 @@ double Totient(double a) { return static_cast<double>(EulerPhi(a)); }
 
 template <bool First>
 double AiryValue(double a) {
-    double ai = 0.0;
-    double bi = 0.0;
-    sonderfunktionen::Airy(a, ai, bi);
-    return First ? ai : bi;
+    const AiryPair& r = LastSpecialCalls.airy.Get(
+        [](double v) {
+            AiryPair p;
+            sonderfunktionen::Airy(v, p.ai, p.bi);
+            return p;
+        },
+        a);
+    return First ? r.ai : r.bi;
 }
 
 // Q is the modulus: the routine takes the complementary parameter 1 - Q^2.
 template <int Which>
 double Jacobi(double a) {
-    double sn = 0.0;
-    double cn = 0.0;
-    double dn = 0.0;
-    sonderfunktionen::JacobiElliptic(a, 1 - ParamQ * ParamQ, sn, cn, dn);
-    return Which == 0 ? sn : Which == 1 ? cn : dn;
+    const JacobiTriple& r = LastSpecialCalls.jacobi.Get(
+        [](double u, double mc) {
+            JacobiTriple t;
+            sonderfunktionen::JacobiElliptic(u, mc, t.sn, t.cn, t.dn);
+            return t;
+        },
+        a, 1 - ParamQ * ParamQ);
+    return Which == 0 ? r.sn : Which == 1 ? r.cn : r.dn;
 }
 
 // ---- User functions: a nested evaluation of a stored text ---------------

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "LastCall.h"
 #include "Stored.h"
 #include "fktint.h"
+#include "remembered_calls.h"
 
 namespace fktint {
 namespace {
@@ -169,26 +169,22 @@ long double ExpSeries(double x) {
 long double GammaFunc(double x) {
     // Written so that NaN counts as outside the domain.
     if ((x <= 0.0 && x == std::trunc(x)) || !(x <= GammaMaxArg)) return ZeroWithStatus(CalcStatus::Limited);
-    static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(GammaReduced, x);
+    return detail::LastSpecialCalls.gamma.Get(GammaReduced, x);
 }
 
 long double SinIntegral(double x) {
     if (!(x > 0.0 && x < SiCiLimit)) return ZeroWithStatus(CalcStatus::Domain);
-    static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(SinSeries, x);
+    return detail::LastSpecialCalls.sinIntegral.Get(SinSeries, x);
 }
 
 long double CosIntegral(double x) {
     if (!(x > 0.0 && x < SiCiLimit)) return ZeroWithStatus(CalcStatus::Domain);
-    static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(CosSeries, x);
+    return detail::LastSpecialCalls.cosIntegral.Get(CosSeries, x);
 }
 
 long double ExpIntegral(double x) {
     if (!(x > 0.0 && x < EiLimit)) return ZeroWithStatus(CalcStatus::Domain);
-    static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(ExpSeries, x);
+    return detail::LastSpecialCalls.expIntegral.Get(ExpSeries, x);
 }
 
 long double EulerPhi(double x) {
@@ -197,8 +193,7 @@ long double EulerPhi(double x) {
     if (!(n >= 1.0 && n <= PhiMax)) return ZeroWithStatus(CalcStatus::Unreadable);
     // Counting the i < n with Gcd(i, n) = 1 gives the same number (and 1 for
     // n = 1); the prime factors give it without ten thousand divisions.
-    static sonderfunktionen::TLastCall<std::int32_t> last;
-    return last.Get([](double v) { return Totient(static_cast<std::int32_t>(v)); }, n);
+    return detail::LastSpecialCalls.totient.Get([](double v) { return Totient(static_cast<std::int32_t>(v)); }, n);
 }
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "LastCall.h"
 #include "Stored.h"
 #include "fktint.h"
+#include "remembered_calls.h"
 
 namespace fktint {
 namespace {
@@ -187,19 +187,12 @@ long double BesselJ1Computed(double x) {
     return x < 0.0 ? -value : value;
 }
 
-// A value with the failure it came with.
-struct Outcome {
-    long double value = 0.0L;
-    bool failed = false;
-};
-
-// One remembered last call for each routine.
+// Compute(x) from the routine's last call, raising the flag it came with.
 template <long double (*Compute)(double, bool&)>
-long double Remembered(double x, bool& failed) {
-    static sonderfunktionen::TLastCall<Outcome> last;
-    const Outcome& r = last.Get(
+long double Remembered(sonderfunktionen::TLastCall<detail::ValueAndFlag>& last, double x, bool& failed) {
+    const detail::ValueAndFlag& r = last.Get(
         [](double v) {
-            Outcome o;
+            detail::ValueAndFlag o;
             o.value = Compute(v, o.failed);
             return o;
         },
@@ -210,18 +203,16 @@ long double Remembered(double x, bool& failed) {
 
 }  // namespace
 
-long double LnGamma(double x, bool& failed) { return Remembered<LnGammaComputed>(x, failed); }
-
-long double Digamma(double x, bool& failed) { return Remembered<DigammaComputed>(x, failed); }
-
-long double BesselJ0(double x) {
-    static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(BesselJ0Computed, x);
+long double LnGamma(double x, bool& failed) {
+    return Remembered<LnGammaComputed>(detail::LastSpecialCalls.lnGamma, x, failed);
 }
 
-long double BesselJ1(double x) {
-    static sonderfunktionen::TLastCall<long double> last;
-    return last.Get(BesselJ1Computed, x);
+long double Digamma(double x, bool& failed) {
+    return Remembered<DigammaComputed>(detail::LastSpecialCalls.digamma, x, failed);
 }
+
+long double BesselJ0(double x) { return detail::LastSpecialCalls.besselJ0.Get(BesselJ0Computed, x); }
+
+long double BesselJ1(double x) { return detail::LastSpecialCalls.besselJ1.Get(BesselJ1Computed, x); }
 
 }  // namespace fktint

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fktint.h"
+#include "remembered_calls.h"
 
 namespace fktint {
 
@@ -8,6 +9,8 @@ double ParamP = 0.0;
 double ParamQ = 0.0;
 double ParamR = 0.0;
 std::array<std::string, 5> UserFunctionText{};
+
+detail::RememberedCalls detail::LastSpecialCalls{};
 
 // Several entries are short decimal forms; they are kept exactly as stored.
 const std::array<double, 8> ConstantTable{

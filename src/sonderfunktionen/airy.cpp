@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "LastCall.h"
 #include "Stored.h"
 #include "sonderfunktionen.h"
 
@@ -142,7 +141,9 @@ void AiryPositive(double x, double& ai, double& bi) {
     bi = Stored(InvSqrtPi * static_cast<long double>(g) * (1.0L + f) / t);
 }
 
-void AiryComputed(double x, double& ai, double& bi) {
+}  // namespace
+
+void Airy(double x, double& ai, double& bi) {
     if (x > UpperLimit) {
         ai = 0.0;
         bi = BiAboveLimit;
@@ -158,26 +159,6 @@ void AiryComputed(double x, double& ai, double& bi) {
     }
     // Also reached by NaN, which leaves the series after one pass.
     AirySeries(x, false, ai, bi);
-}
-
-struct AiryPair {
-    double ai = 0.0;
-    double bi = 0.0;
-};
-
-}  // namespace
-
-void Airy(double x, double& ai, double& bi) {
-    static TLastCall<AiryPair> last;
-    const AiryPair& r = last.Get(
-        [](double v) {
-            AiryPair p;
-            AiryComputed(v, p.ai, p.bi);
-            return p;
-        },
-        x);
-    ai = r.ai;
-    bi = r.bi;
 }
 
 }  // namespace sonderfunktionen

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "LastCall.h"
 #include "Stored.h"
 #include "sonderfunktionen.h"
 
@@ -13,7 +12,9 @@ namespace {
 constexpr double MeanTolerance = 0.0003;  // relative, on the arithmetic-geometric mean
 constexpr int MaxMeanSteps = 13;
 
-void JacobiComputed(double u, double mc, double& sn, double& cn, double& dn) {
+}  // namespace
+
+void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn) {
     if (mc == 0.0) {  // k = 1: the hyperbolic limit
         cn = Stored(1.0L / std::cosh(static_cast<long double>(u)));
         dn = cn;
@@ -73,28 +74,6 @@ void JacobiComputed(double u, double mc, double& sn, double& cn, double& dn) {
         std::swap(cn, dn);
         sn = Stored(sn / static_cast<long double>(d));
     }
-}
-
-struct JacobiTriple {
-    double sn = 0.0;
-    double cn = 0.0;
-    double dn = 0.0;
-};
-
-}  // namespace
-
-void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn) {
-    static TLastCall<JacobiTriple, 2> last;
-    const JacobiTriple& r = last.Get(
-        [](double v, double m) {
-            JacobiTriple t;
-            JacobiComputed(v, m, t.sn, t.cn, t.dn);
-            return t;
-        },
-        u, mc);
-    sn = r.sn;
-    cn = r.cn;
-    dn = r.dn;
 }
 
 }  // namespace sonderfunktionen

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Airy functions Ai, Bi and Jacobi elliptic functions sn, cn, dn.
-// Neither routine fails or reads any global state.
+// Neither routine fails, reads any global state or keeps any.
 #pragma once
 
 namespace sonderfunktionen {

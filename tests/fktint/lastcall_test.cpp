@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The special functions remember their last call: a repeated argument must
-// give the very value and status that computing it gives.
+// The special functions' last calls are remembered: a repeated argument must
+// give the very value and status that computing it gives, also where two
+// functions share one call, and a reset forgets them all.
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "eval_case.h"
 #include "gammafunc.h"
+#include "remembered_calls.h"
 #include "specialfunc.h"
 
 namespace {
@@ -59,6 +61,15 @@ Routine DigammaKeepingTheFlag() {
     };
 }
 
+// A function called through a formula, with Q (the modulus of SN, CN, DN).
+Routine ThroughFormula(const char* text, double q) {
+    return [text, q](double x) {
+        fktint::ParamQ = q;
+        const double v = fktint::EvalFormula(text, x);
+        return Outcome{v, CalcError, false};
+    };
+}
+
 struct Case {
     const char* name;
     Routine routine;
@@ -92,6 +103,11 @@ TEST_F(LastCallTest, RepeatsGiveWhatTheRoutineComputes) {
         {"DIGAMMA keeping a set flag", DigammaKeepingTheFlag(), -30, 30},
         {"BESSJ0", WithFlag(fktint::SelBesselJ0), -30, 30},
         {"BESSJ1", WithFlag(fktint::SelBesselJ1), -30, 30},
+        {"AI", ThroughFormula("AI(X)", 0), -40, 30},
+        {"BI", ThroughFormula("BI(X)", 0), -40, 30},
+        {"SN", ThroughFormula("SN(X)", 0.5), -20, 20},
+        {"CN, k = 1", ThroughFormula("CN(X)", 1), -20, 20},
+        {"DN, k > 1", ThroughFormula("DN(X)", 2), -20, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +141,58 @@ TEST_F(LastCallTest, FailuresWriteTheirStatusEveryTime) {
         CalcError = Untouched;
         fktint::SinIntegral(s.x);
         EXPECT_EQ(CalcError, s.status) << "x " << s.x;
+    }
+}
+
+// AI and BI share one Airy call, SN, CN and DN one Jacobi call: a value
+// answered from the partner's call is the one the function gives after a
+// call with another argument, and a new Q is a new call.
+TEST_F(LastCallTest, PartnersShareOneCall) {
+    const struct {
+        const char* first;
+        double firstQ;
+        const char* second;
+        double secondQ;
+    } pairs[] = {
+        {"AI(X)", 0, "BI(X)", 0},      {"BI(X)", 0, "AI(X)", 0},      {"SN(X)", 0.5, "CN(X)", 0.5},
+        {"CN(X)", 0.5, "DN(X)", 0.5},  {"DN(X)", 2, "SN(X)", 2},      {"SN(X)", 0.5, "SN(X)", 0.6},
+        {"CN(X)", 0, "CN(X)", 1},
+    };
+    const std::vector<double> xs = Arguments(-30, 30);
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(testing::Message() << p.first << " then " << p.second << " Q " << p.secondQ);
+        const Routine first = ThroughFormula(p.first, p.firstQ);
+        const Routine second = ThroughFormula(p.second, p.secondQ);
+        for (std::size_t k = 0; k < xs.size(); k += 7) {
+            const double x = xs[k];
+            first(xs[(k + 1) % xs.size()]);
+            const Outcome fresh = second(x);
+            first(x);
+            const Outcome shared = second(x);
+            EXPECT_TRUE(SameBits(shared.value, fresh.value) && shared.status == fresh.status) << "x " << x;
+        }
+    }
+}
+
+// After ResetInterpreterState the next call computes, whatever came before.
+TEST_F(LastCallTest, ResetForgetsEveryLastCall) {
+    using fktint::detail::LastSpecialCalls;
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "no reset");
+        fktint::EvalFormula("AI(X)+SN(X)+GAMMA(X)+GAMMALN(X)", 2.5);
+        if (reset) fktint::ResetInterpreterState();
+        int computed = 0;
+        const auto count = [&computed]<typename T>(T result) {
+            return [&computed, result](auto...) {
+                ++computed;
+                return result;
+            };
+        };
+        LastSpecialCalls.airy.Get(count(fktint::detail::AiryPair{}), 2.5);
+        LastSpecialCalls.jacobi.Get(count(fktint::detail::JacobiTriple{}), 2.5, 1.0);
+        LastSpecialCalls.gamma.Get(count(0.0L), 2.5);
+        LastSpecialCalls.lnGamma.Get(count(fktint::detail::ValueAndFlag{}), 2.5);
+        EXPECT_EQ(computed, reset ? 4 : 0);
     }
 }
 

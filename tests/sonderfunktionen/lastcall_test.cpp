@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered last call: computed again exactly when the argument bits
-// change, and Airy and Jacobi answering a repeat with what they computed.
+// change. And Airy and Jacobi, which keep nothing from one call to the next,
+// give a repeat what they computed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,10 +76,9 @@ std::vector<double> Arguments(double low, double high) {
     return xs;
 }
 
-// Each argument is first met after another one (the routine computes) and
-// then twice more (answered from the last call): all three must agree bit for
-// bit with what a fresh computation gives when it comes after yet another
-// argument.
+// Each argument is first met after another one and then twice more: all
+// three must agree bit for bit with what a fresh computation gives when it
+// comes after yet another argument.
 TEST(LastCall, AiryRepeatsGiveTheComputedPair) {
     const std::vector<double> xs = Arguments(-40, 30);
     for (std::size_t k = 0; k < xs.size(); ++k) {
@@ -111,7 +111,7 @@ Triple Jacobi(double u, double mc) {
     return t;
 }
 
-// Computed after a call with another u, so nothing of it can be remembered.
+// Computed after a call with another u.
 // Not u + 1: for a huge or infinite u that is u again.
 Triple Fresh(double u, double mc) {
     Jacobi(u == 1.0 ? 2.0 : 1.0, mc);
