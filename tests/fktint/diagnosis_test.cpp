@@ -22,6 +22,7 @@ namespace {
 
 using fktint::Cause;
 using fktint::TextSpan;
+using enum fktint::CalcStatus;
 
 struct ExplainCase {
     const char* name;
@@ -31,7 +32,7 @@ struct ExplainCase {
     bool restIgnored;
     Cause firstError;
     TextSpan errorAt;
-    int status;
+    fktint::CalcStatus status;
     Cause cause;
     TextSpan at;
 };
@@ -47,7 +48,7 @@ TEST_P(ExplainTable, ReadingAndStatusWriter) {
     EXPECT_EQ(e.reading.restIgnored, c.restIgnored);
     EXPECT_EQ(e.reading.firstError, c.firstError);
     EXPECT_EQ(e.reading.errorAt, c.errorAt);
-    EXPECT_EQ(fktint::StatusCode(e.status.status), c.status);
+    EXPECT_EQ(fktint::StatusCode(e.status.status), fktint::StatusCode(c.status));
     EXPECT_EQ(e.status.cause, c.cause);
     EXPECT_EQ(e.status.at, c.at);
     EXPECT_EQ(fktint::Reading(fktint::Compile(c.text)), e.reading);
@@ -60,50 +61,54 @@ const std::string Deep = std::string(300, '(') + "X";
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExplainTable,
     ::testing::Values(
-        ExplainCase{"Clean", "SIN(X+P)", 1, 8, false, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"BlanksAround", "  X  +  1 ", 1, 10, false, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"MissingBracketAtEnd", "SIN(X", 1, 5, false, Cause::None, None, 0, Cause::None, None},
+        ExplainCase{"Clean", "SIN(X+P)", 1, 8, false, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"BlanksAround", "  X  +  1 ", 1, 10, false, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"MissingBracketAtEnd", "SIN(X", 1, 5, false, Cause::None, None, Ok, Cause::None, None},
         // The last character is never an operator: the rest goes unread without a status.
-        ExplainCase{"DigitThenLetter", "2X", 1, 1, true, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"SuperscriptTwo", "X\xB2", 1, 1, true, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"TrailingPlus", "SIN(X)+", 1, 6, true, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"TrailingTimes", "X+1*", 1, 3, true, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"ClosingBracketEnds", "X)+1", 1, 1, true, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"LetterAsOperator", "2X+1", 1, 1, true, Cause::NotAnOperator, {1, 1}, 1, Cause::NotAnOperator,
+        ExplainCase{"DigitThenLetter", "2X", 1, 1, true, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"SuperscriptTwo", "X\xB2", 1, 1, true, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"TrailingPlus", "SIN(X)+", 1, 6, true, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"TrailingTimes", "X+1*", 1, 3, true, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"ClosingBracketEnds", "X)+1", 1, 1, true, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"LetterAsOperator", "2X+1", 1, 1, true, Cause::NotAnOperator, {1, 1}, Unreadable,
+                    Cause::NotAnOperator, {1, 1}},
+        ExplainCase{"NoExponent", "1E5", 1, 1, true, Cause::NotAnOperator, {1, 1}, Unreadable, Cause::NotAnOperator,
                     {1, 1}},
-        ExplainCase{"NoExponent", "1E5", 1, 1, true, Cause::NotAnOperator, {1, 1}, 1, Cause::NotAnOperator, {1, 1}},
         // The unknown name comes first; its argument is then misread as an operator.
-        ExplainCase{"UnknownName", "SINUS(X)", 1, 6, true, Cause::UnknownName, {0, 5}, 1, Cause::NotAnOperator,
-                    {6, 1}},
-        ExplainCase{"NameRunsToBracket", "E*SIN(X)", 1, 6, true, Cause::UnknownName, {0, 5}, 1, Cause::NotAnOperator,
-                    {6, 1}},
-        ExplainCase{"OperandMissing", "(X+)", 1, 4, false, Cause::CannotStart, {3, 1}, 1, Cause::CannotStart, {3, 1}},
-        ExplainCase{"SmallLetter", "x+1", 1, 0, true, Cause::CannotStart, {0, 1}, 1, Cause::NotAnOperator, {0, 1}},
-        ExplainCase{"EmptyText", "", 1, 0, false, Cause::EmptyText, None, 1, Cause::EmptyText, None},
+        ExplainCase{"UnknownName", "SINUS(X)", 1, 6, true, Cause::UnknownName, {0, 5}, Unreadable,
+                    Cause::NotAnOperator, {6, 1}},
+        ExplainCase{"NameRunsToBracket", "E*SIN(X)", 1, 6, true, Cause::UnknownName, {0, 5}, Unreadable,
+                    Cause::NotAnOperator, {6, 1}},
+        ExplainCase{"OperandMissing", "(X+)", 1, 4, false, Cause::CannotStart, {3, 1}, Unreadable, Cause::CannotStart,
+                    {3, 1}},
+        ExplainCase{"SmallLetter", "x+1", 1, 0, true, Cause::CannotStart, {0, 1}, Unreadable, Cause::NotAnOperator,
+                    {0, 1}},
+        ExplainCase{"EmptyText", "", 1, 0, false, Cause::EmptyText, None, Unreadable, Cause::EmptyText, None},
         // Each unopened bracket is then misread as an operator, one per level back out.
-        ExplainCase{"TooDeep", Deep, 1, 300, true, Cause::TooDeep, {256, 1}, 1, Cause::NotAnOperator, {299, 1}},
-        ExplainCase{"NumberTooLong", Nines, 1, 400, false, Cause::NumberTooLong, {0, 400}, 2, Cause::NumberTooLong,
-                    {0, 400}},
+        ExplainCase{"TooDeep", Deep, 1, 300, true, Cause::TooDeep, {256, 1}, Unreadable, Cause::NotAnOperator,
+                    {299, 1}},
+        ExplainCase{"NumberTooLong", Nines, 1, 400, false, Cause::NumberTooLong, {0, 400}, Domain,
+                    Cause::NumberTooLong, {0, 400}},
         // Status writers.
-        ExplainCase{"LogOfNegative", "LN(X)", -1, 5, false, Cause::None, None, 2, Cause::Function, {0, 2}},
-        ExplainCase{"DivisionByZero", "1/X", 0, 3, false, Cause::None, None, 2, Cause::Operator, {1, 1}},
-        ExplainCase{"ClampedResult", "EXP(X*40)", 1, 9, false, Cause::None, None, 4, Cause::Limited, {0, 9}},
-        ExplainCase{"LaterSameCodeWins", "LN(0)+1/0", 1, 9, false, Cause::None, None, 2, Cause::Operator, {7, 1}},
-        ExplainCase{"LaterSameFunctionWins", "LN(0)+LN(0)", 1, 11, false, Cause::None, None, 2, Cause::Function,
+        ExplainCase{"LogOfNegative", "LN(X)", -1, 5, false, Cause::None, None, Domain, Cause::Function, {0, 2}},
+        ExplainCase{"DivisionByZero", "1/X", 0, 3, false, Cause::None, None, Domain, Cause::Operator, {1, 1}},
+        ExplainCase{"ClampedResult", "EXP(X*40)", 1, 9, false, Cause::None, None, Limited, Cause::Limited, {0, 9}},
+        ExplainCase{"LaterSameCodeWins", "LN(0)+1/0", 1, 9, false, Cause::None, None, Domain, Cause::Operator, {7, 1}},
+        ExplainCase{"LaterSameFunctionWins", "LN(0)+LN(0)", 1, 11, false, Cause::None, None, Domain, Cause::Function,
                     {6, 2}},
-        ExplainCase{"PowerAfterFailure", "LN(0)+X^2", 1, 9, false, Cause::None, None, 2, Cause::Operator, {7, 1}},
-        ExplainCase{"PowerLimited", "2^40", 1, 4, false, Cause::None, None, 4, Cause::Operator, {1, 1}},
-        ExplainCase{"SignClears", "SGN(LN(0))", 1, 10, false, Cause::None, None, 0, Cause::Function, {0, 3}},
-        ExplainCase{"StepFunction", "X+INT(X)", 1, 8, false, Cause::None, None, 3, Cause::Function, {2, 3}},
+        ExplainCase{"PowerAfterFailure", "LN(0)+X^2", 1, 9, false, Cause::None, None, Domain, Cause::Operator, {7, 1}},
+        ExplainCase{"PowerLimited", "2^40", 1, 4, false, Cause::None, None, Limited, Cause::Operator, {1, 1}},
+        ExplainCase{"SignClears", "SGN(LN(0))", 1, 10, false, Cause::None, None, Ok, Cause::Function, {0, 3}},
+        ExplainCase{"StepFunction", "X+INT(X)", 1, 8, false, Cause::None, None, StepFunction, Cause::Function, {2, 3}},
         // Positions survive the normalisation: blanks, a leading 0, the 0 of "(-X^".
-        ExplainCase{"LeadingMinus", "-LN(X)", -1, 6, false, Cause::None, None, 2, Cause::Function, {1, 2}},
-        ExplainCase{"InsertedZero", "(-X^2)*LN(X)", -1, 12, false, Cause::None, None, 2, Cause::Function, {7, 2}},
-        ExplainCase{"BlanksInside", "1 / ( X - X ) - 1", 1, 17, false, Cause::None, None, 2, Cause::Operator,
+        ExplainCase{"LeadingMinus", "-LN(X)", -1, 6, false, Cause::None, None, Domain, Cause::Function, {1, 2}},
+        ExplainCase{"InsertedZero", "(-X^2)*LN(X)", -1, 12, false, Cause::None, None, Domain, Cause::Function, {7, 2}},
+        ExplainCase{"BlanksInside", "1 / ( X - X ) - 1", 1, 17, false, Cause::None, None, Domain, Cause::Operator,
                     {2, 1}},
-        ExplainCase{"ClampAfterFailure", "1+1/(X-X)", 1, 9, false, Cause::None, None, 4, Cause::Limited, {0, 9}},
-        ExplainCase{"ClosingAtEndCloses", "SIN(COS(X))", 1, 11, false, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"ClosingAtEndClosesNothing", "SIN(X))", 1, 6, true, Cause::None, None, 0, Cause::None, None},
-        ExplainCase{"DecimalComma", "1,5/0", 1, 5, false, Cause::None, None, 2, Cause::Operator, {3, 1}}),
+        ExplainCase{"ClampAfterFailure", "1+1/(X-X)", 1, 9, false, Cause::None, None, Limited, Cause::Limited, {0, 9}},
+        ExplainCase{"ClosingAtEndCloses", "SIN(COS(X))", 1, 11, false, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"ClosingAtEndClosesNothing", "SIN(X))", 1, 6, true, Cause::None, None, Ok, Cause::None, None},
+        ExplainCase{"DecimalComma", "1,5/0", 1, 5, false, Cause::None, None, Domain, Cause::Operator, {3, 1}}),
     [](const testing::TestParamInfo<ExplainCase>& row) { return std::string(row.param.name); });
 
 using ExplainRoads = fktint_test::InterpreterTest;
@@ -129,7 +134,7 @@ TEST_F(ExplainRoads, SameOutcomeAsEvalFormulaAndCompiledReading) {
                     fktint_test::Observe(in, [&](double x) { return (e = fktint::Explain(t, x)).value; });
                 ASSERT_TRUE(direct == explained) << "\"" << t << "\" at X " << in.x;
                 ASSERT_EQ(fktint::StatusCode(e.status.status), direct.status) << t;
-                if (direct.status != 0) {
+                if (direct.status != fktint::StatusCode(Ok)) {
                     ASSERT_NE(e.status.cause, Cause::None) << "\"" << t << "\"";
                 }
                 ASSERT_EQ(compiled, e.reading) << "\"" << t << "\"";

@@ -30,7 +30,7 @@ struct EvalCase {
     std::string text;
     double x;
     double expected;
-    int status;
+    fktint::CalcStatus status;
     double tolerance = Exact;   // Exact: same bits
     double p = 0.0;             // ParamP before
     double q = 0.0;             // ParamQ before
@@ -77,7 +77,7 @@ inline void ExpectCase(const EvalCase& c) {
     } else {
         EXPECT_NEAR(v, c.expected, c.tolerance) << c.text;
     }
-    EXPECT_EQ(fktint::StatusCode(fktint::CalcError), c.status) << c.text;
+    EXPECT_EQ(fktint::StatusCode(fktint::CalcError), fktint::StatusCode(c.status)) << c.text;
     if (!std::isnan(c.pAfter)) {
         EXPECT_EQ(fktint::ParamP, c.pAfter) << c.text;
     }

@@ -15,6 +15,7 @@
 namespace {
 
 using fktint_test::EvalCase;
+using enum fktint::CalcStatus;
 
 std::string Repeat(const std::string& piece, std::size_t bytes) {
     std::string text;
@@ -40,20 +41,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 keeps shrinking for all 2^31 passes without reaching a settled
         // value (2.5 s per evaluation, hours per drawing). The value is the
         // stepwise product, which stays within 1e-6 of the true power.
-        EvalCase{"PowerNearOneBelow", "X^2147483646", 0.9999999, 5.4445957818793344e-94, 0, 5.4445957818793344e-100},
-        EvalCase{"PowerNearOneBelowNegative", "X^2147483645", -0.9999999, -5.4445963263389663e-94, 0,
+        EvalCase{"PowerNearOneBelow", "X^2147483646", 0.9999999, 5.4445957818793344e-94, Ok, 5.4445957818793344e-100},
+        EvalCase{"PowerNearOneBelowNegative", "X^2147483645", -0.9999999, -5.4445963263389663e-94, Ok,
                  5.4445963263389663e-100},
         // Same loop just above 1: the limit is reached only after 2.3e8 passes.
-        EvalCase{"PowerNearOneAboveLimited", "X^2147483646", 1.0000001, 1e10, 4},
-        EvalCase{"PowerNearOneAboveNotLimited", "X^2147483646", 1.000000001, 8.5632845238116673, 0, 1e-5},
+        EvalCase{"PowerNearOneAboveLimited", "X^2147483646", 1.0000001, 1e10, Limited},
+        EvalCase{"PowerNearOneAboveNotLimited", "X^2147483646", 1.000000001, 8.5632845238116673, Ok, 1e-5},
         // fuzz_eval, 30-minute run: a Bessel value 2.8e-9 above 1 raised to
         // 318031800 (over 2 s per evaluation under the sanitizers).
-        EvalCase{"FuzzedNearOnePower", "--+(()+BES(X3-0)^-+(()+BES(X3-0)^318031800 ^+++", 0, 2, 1, 1e-9},
+        EvalCase{"FuzzedNearOnePower", "--+(()+BES(X3-0)^-+(()+BES(X3-0)^318031800 ^+++", 0, 2, Unreadable, 1e-9},
         // A text of blanks only is left as one blank, which starts nothing.
-        EvalCase{"MegabyteOfBlanks", Repeat(" ", OneMegabyte), 1, 0, 1},
+        EvalCase{"MegabyteOfBlanks", Repeat(" ", OneMegabyte), 1, 0, Unreadable},
         // The window passes NUL from a field as a byte of the text.
-        EvalCase{"EmbeddedNul", std::string("X+\0+1", 5), 2, 2, 1},
-        EvalCase{"OnlyNul", std::string(1, '\0'), 2, 0, 1}),
+        EvalCase{"EmbeddedNul", std::string("X+\0+1", 5), 2, 2, Unreadable},
+        EvalCase{"OnlyNul", std::string(1, '\0'), 2, 0, Unreadable}),
     fktint_test::CaseName);
 
 // Rows where the language leaves the value open: the evaluation must end,

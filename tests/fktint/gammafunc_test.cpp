@@ -13,6 +13,7 @@ using fktint::CalcError;
 using fktint_test::Inf;
 using fktint_test::NaN;
 using fktint_test::ValueCase;
+using enum fktint::CalcStatus;
 
 using GammaFuncTest = fktint_test::InterpreterTest;
 
@@ -160,44 +161,44 @@ TEST_F(GammaFuncTest, OutOfDomainGivesZeroWithTheRoutinesCode) {
         const char* name;
         long double (*fn)(double);
         double x;
-        int code;
+        fktint::CalcStatus code;
     } cases[] = {
-        {"Gamma(0)", fktint::GammaFunc, 0.0, 4},
-        {"Gamma(-0)", fktint::GammaFunc, -0.0, 4},
-        {"Gamma(-3)", fktint::GammaFunc, -3.0, 4},
-        {"Gamma above 43", fktint::GammaFunc, 43.001, 4},
-        {"Gamma huge negative whole", fktint::GammaFunc, -1e300, 4},
-        {"Gamma(inf)", fktint::GammaFunc, Inf, 4},
-        {"Gamma(-inf)", fktint::GammaFunc, -Inf, 4},
-        {"Gamma(NaN)", fktint::GammaFunc, NaN, 4},
-        {"Si(0)", fktint::SinIntegral, 0.0, 2},
-        {"Si(-1)", fktint::SinIntegral, -1.0, 2},
-        {"Si(50)", fktint::SinIntegral, 50.0, 2},
-        {"Ci(0)", fktint::CosIntegral, 0.0, 2},
-        {"Ci(50)", fktint::CosIntegral, 50.0, 2},
-        {"Ci(-2)", fktint::CosIntegral, -2.0, 2},
-        {"Ei(0)", fktint::ExpIntegral, 0.0, 2},
-        {"Ei(40)", fktint::ExpIntegral, 40.0, 2},
-        {"Ei(-1)", fktint::ExpIntegral, -1.0, 2},
-        {"Si(inf)", fktint::SinIntegral, Inf, 2},
+        {"Gamma(0)", fktint::GammaFunc, 0.0, Limited},
+        {"Gamma(-0)", fktint::GammaFunc, -0.0, Limited},
+        {"Gamma(-3)", fktint::GammaFunc, -3.0, Limited},
+        {"Gamma above 43", fktint::GammaFunc, 43.001, Limited},
+        {"Gamma huge negative whole", fktint::GammaFunc, -1e300, Limited},
+        {"Gamma(inf)", fktint::GammaFunc, Inf, Limited},
+        {"Gamma(-inf)", fktint::GammaFunc, -Inf, Limited},
+        {"Gamma(NaN)", fktint::GammaFunc, NaN, Limited},
+        {"Si(0)", fktint::SinIntegral, 0.0, Domain},
+        {"Si(-1)", fktint::SinIntegral, -1.0, Domain},
+        {"Si(50)", fktint::SinIntegral, 50.0, Domain},
+        {"Ci(0)", fktint::CosIntegral, 0.0, Domain},
+        {"Ci(50)", fktint::CosIntegral, 50.0, Domain},
+        {"Ci(-2)", fktint::CosIntegral, -2.0, Domain},
+        {"Ei(0)", fktint::ExpIntegral, 0.0, Domain},
+        {"Ei(40)", fktint::ExpIntegral, 40.0, Domain},
+        {"Ei(-1)", fktint::ExpIntegral, -1.0, Domain},
+        {"Si(inf)", fktint::SinIntegral, Inf, Domain},
         // NaN passed the range test and then never met the stopping test.
-        {"Si(NaN)", fktint::SinIntegral, NaN, 2},
-        {"Ci(NaN)", fktint::CosIntegral, NaN, 2},
-        {"Ei(NaN)", fktint::ExpIntegral, NaN, 2},
-        {"EulerPhi, 0.5 rounds to 0", fktint::EulerPhi, 0.5, 1},
-        {"EulerPhi(10001)", fktint::EulerPhi, 10001.0, 1},
-        {"EulerPhi(-3)", fktint::EulerPhi, -3.0, 1},
-        {"EulerPhi(10000.51)", fktint::EulerPhi, 10000.51, 1},
-        {"EulerPhi huge", fktint::EulerPhi, 1e300, 1},
-        {"EulerPhi beyond int64", fktint::EulerPhi, -9.3e18, 1},
-        {"EulerPhi(inf)", fktint::EulerPhi, Inf, 1},
-        {"EulerPhi(NaN)", fktint::EulerPhi, NaN, 1},
+        {"Si(NaN)", fktint::SinIntegral, NaN, Domain},
+        {"Ci(NaN)", fktint::CosIntegral, NaN, Domain},
+        {"Ei(NaN)", fktint::ExpIntegral, NaN, Domain},
+        {"EulerPhi, 0.5 rounds to 0", fktint::EulerPhi, 0.5, Unreadable},
+        {"EulerPhi(10001)", fktint::EulerPhi, 10001.0, Unreadable},
+        {"EulerPhi(-3)", fktint::EulerPhi, -3.0, Unreadable},
+        {"EulerPhi(10000.51)", fktint::EulerPhi, 10000.51, Unreadable},
+        {"EulerPhi huge", fktint::EulerPhi, 1e300, Unreadable},
+        {"EulerPhi beyond int64", fktint::EulerPhi, -9.3e18, Unreadable},
+        {"EulerPhi(inf)", fktint::EulerPhi, Inf, Unreadable},
+        {"EulerPhi(NaN)", fktint::EulerPhi, NaN, Unreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcError = fktint::CalcStatus::Ok;
         EXPECT_EQ(c.fn(c.x), 0.0L);
-        EXPECT_EQ(fktint::StatusCode(CalcError), c.code);
+        EXPECT_EQ(fktint::StatusCode(CalcError), fktint::StatusCode(c.code));
     }
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using fktint_test::EvalCase;
+using enum fktint::CalcStatus;
 
 constexpr int Max = fktint::detail::MaxNesting;
 
@@ -127,19 +128,19 @@ TEST_P(FloatingPointFaults, ValueAndStatus) { fktint_test::ExpectCase(GetParam()
 INSTANTIATE_TEST_SUITE_P(
     Table, FloatingPointFaults,
     testing::Values(
-        EvalCase{"SumOverflows", "1" + std::string(308, '0') + "+1" + std::string(308, '0'), 0, 1e10, 2},
-        EvalCase{"DifferenceOverflows", "0-1" + std::string(308, '0') + "-1" + std::string(308, '0'), 0, -1e10, 2},
-        EvalCase{"QuotientOverflows", Big + "/" + Tiny, 0, 1e10, 2},
-        EvalCase{"NegativeQuotientOverflows", "0-" + Big + "/" + Tiny, 0, -1e10, 2},
-        EvalCase{"MeanOverflows", "1" + std::string(308, '0') + "&1" + std::string(308, '0'), 0, 1e10, 2},
-        EvalCase{"GeometricMeanOverflows", Big + "#" + Big, 0, 1e10, 2},
-        EvalCase{"SquareOverflows", Big + "^2", 0, 1e10, 2},
-        EvalCase{"RemainderByRoundedZero", "7%0.4", 0, 1e10, 2},
-        EvalCase{"RemainderBeyond64Bits", "100000000000000000000%7", 0, 2, 0},
-        EvalCase{"RemainderBeyond64BitsNegative", "(0-100000000000000000000)%7", 0, -2, 0},
-        EvalCase{"RootOfTinyDegree", "2\\" + Tiny, 0, 0, 2},
-        EvalCase{"NumberTooLarge", std::string(400, '9'), 0, 1e10, 2},
-        EvalCase{"ProductOverflowsNegative", "(0-" + Big + ")~" + Tiny, 0, -1e10, 2}),
+        EvalCase{"SumOverflows", "1" + std::string(308, '0') + "+1" + std::string(308, '0'), 0, 1e10, Domain},
+        EvalCase{"DifferenceOverflows", "0-1" + std::string(308, '0') + "-1" + std::string(308, '0'), 0, -1e10, Domain},
+        EvalCase{"QuotientOverflows", Big + "/" + Tiny, 0, 1e10, Domain},
+        EvalCase{"NegativeQuotientOverflows", "0-" + Big + "/" + Tiny, 0, -1e10, Domain},
+        EvalCase{"MeanOverflows", "1" + std::string(308, '0') + "&1" + std::string(308, '0'), 0, 1e10, Domain},
+        EvalCase{"GeometricMeanOverflows", Big + "#" + Big, 0, 1e10, Domain},
+        EvalCase{"SquareOverflows", Big + "^2", 0, 1e10, Domain},
+        EvalCase{"RemainderByRoundedZero", "7%0.4", 0, 1e10, Domain},
+        EvalCase{"RemainderBeyond64Bits", "100000000000000000000%7", 0, 2, Ok},
+        EvalCase{"RemainderBeyond64BitsNegative", "(0-100000000000000000000)%7", 0, -2, Ok},
+        EvalCase{"RootOfTinyDegree", "2\\" + Tiny, 0, 0, Domain},
+        EvalCase{"NumberTooLarge", std::string(400, '9'), 0, 1e10, Domain},
+        EvalCase{"ProductOverflowsNegative", "(0-" + Big + ")~" + Tiny, 0, -1e10, Domain}),
     fktint_test::CaseName);
 
 }  // namespace

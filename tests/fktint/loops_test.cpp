@@ -17,6 +17,7 @@ namespace {
 
 using fktint::detail::PowerLoopResult;
 using fktint_test::Bits;
+using enum fktint::CalcStatus;
 
 // t := L, then t := t * L until n - 1 passes are done or a positive t
 // exceeds 1e10.
@@ -33,19 +34,19 @@ PowerLoopResult LiteralPowerLoop(double l, std::int64_t n) {
 }
 
 // The product "~" with no bound on its passes; code is CalcError.
-double LiteralProduct(double l, double r, std::uint8_t& code) {
+double LiteralProduct(double l, double r, fktint::CalcStatus& code) {
     double p = 1.0;
     do {
         if (r == 0) {
-            code = 2;
+            code = Domain;
         } else {
             p = p * l / r;
         }
-        if (p > 1e10) code = 2;
+        if (p > 1e10) code = Domain;
         l -= 1;
         r -= 1;
-    } while (r > 0 && code == 0);
-    return code != 0 ? 1e10 : p;
+    } while (r > 0 && code == Ok);
+    return code != Ok ? 1e10 : p;
 }
 
 // The loop with work to spare, so that only its own shortcuts act.
@@ -184,14 +185,14 @@ TEST_F(PowerLoop, SettledMagnitudes) {
 
 TEST_F(PowerLoop, FormulasWithHugeExponents) {
     const fktint_test::EvalCase cases[] = {
-        {"One", "1^2000000000", 0, 1, 0},
-        {"Half", "0.5^2000000000", 0, 0, 0},
-        {"MinusOneOdd", "(0-1)^2000000001", 0, -1, 0},
-        {"RootOfTiny", "X\\0.0000000005", 1, 1, 0},
+        {"One", "1^2000000000", 0, 1, Ok},
+        {"Half", "0.5^2000000000", 0, 0, Ok},
+        {"MinusOneOdd", "(0-1)^2000000001", 0, -1, Ok},
+        {"RootOfTiny", "X\\0.0000000005", 1, 1, Ok},
         // Every pass would round: once the evaluation's rounds are spent the
         // rest is one step.
-        {"NextToOneGrowsPastLimit", "(1+0.0000001)^2000000000", 0, 1e10, 4},
-        {"NextToOneShrinks", "(1-0.0000001)^2000000000", 0, std::exp(2e9 * std::log1p((1 - 1e-7) - 1)), 0, 1e-95},
+        {"NextToOneGrowsPastLimit", "(1+0.0000001)^2000000000", 0, 1e10, Limited},
+        {"NextToOneShrinks", "(1-0.0000001)^2000000000", 0, std::exp(2e9 * std::log1p((1 - 1e-7) - 1)), Ok, 1e-95},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,20 +202,21 @@ TEST_F(PowerLoop, FormulasWithHugeExponents) {
 
 using ProductLoop = fktint_test::InterpreterTest;
 
-void ExpectSameProduct(double l, double r, std::uint8_t entryCode) {
-    std::uint8_t code = entryCode;
+void ExpectSameProduct(double l, double r, fktint::CalcStatus entryCode) {
+    fktint::CalcStatus code = entryCode;
     const double want = LiteralProduct(l, r, code);
-    fktint::CalcError = fktint::CalcStatus{entryCode};
+    fktint::CalcError = entryCode;
     fktint::detail::WorkLeft.productPasses = std::numeric_limits<std::int64_t>::max();
     const double got = fktint::detail::Product(l, r);
-    ASSERT_EQ(fktint::StatusCode(fktint::CalcError), code) << l << " ~ " << r << " entry " << int{entryCode};
+    ASSERT_EQ(fktint::StatusCode(fktint::CalcError), fktint::StatusCode(code))
+        << l << " ~ " << r << " entry " << fktint::StatusCode(entryCode);
     ASSERT_EQ(Bits(got), Bits(want)) << l << " ~ " << r << ": " << got << " vs " << want;
 }
 
 TEST_F(ProductLoop, SmallOperandsMatchPassByPass) {
-    for (int entry = 0; entry <= 1; ++entry) {
+    for (const fktint::CalcStatus entry : {Ok, Unreadable}) {
         for (double l = -7.5; l <= 12; l += 0.25) {
-            for (double r = -3; r <= 40; r += 0.5) ExpectSameProduct(l, r, static_cast<std::uint8_t>(entry));
+            for (double r = -3; r <= 40; r += 0.5) ExpectSameProduct(l, r, entry);
         }
     }
 }
@@ -226,20 +228,20 @@ TEST_F(ProductLoop, ZeroTailsMatchPassByPass) {
     std::uniform_real_distribution<double> frac(0.0, 1.0);
     for (double l = 0; l <= 12; ++l) {
         for (const double r : {l + 1, l + 2, l + 3, l + 1000, l + 1001, l + 99999.5, l + 250000, l + 250001}) {
-            ExpectSameProduct(l, r, 0);
-            ExpectSameProduct(l + 0.5, r, 0);
-            ExpectSameProduct(l + frac(rng), r + frac(rng), 0);
+            ExpectSameProduct(l, r, Ok);
+            ExpectSameProduct(l + 0.5, r, Ok);
+            ExpectSameProduct(l + frac(rng), r + frac(rng), Ok);
         }
     }
     // Underflow to zero with a fractional, soon negative, left operand.
     for (const double r : {3000.0, 3001.0, 3000.5, 77777.25, 400000.0})
-        for (const double l : {0.5, 1.25, -0.75, 2.9}) ExpectSameProduct(l, r, 0);
+        for (const double l : {0.5, 1.25, -0.75, 2.9}) ExpectSameProduct(l, r, Ok);
 }
 
 TEST_F(ProductLoop, LargeOperands) {
-    ExpectSameProduct(123456.5, 123456.5, 0);       // L ~ L is 1
-    ExpectSameProduct(1000001, 1000000, 0);          // a million passes
-    ExpectSameProduct(-999999.5, 999999.5, 0);
+    ExpectSameProduct(123456.5, 123456.5, Ok);       // L ~ L is 1
+    ExpectSameProduct(1000001, 1000000, Ok);          // a million passes
+    ExpectSameProduct(-999999.5, 999999.5, Ok);
 
     // Each pass after the first takes one of the evaluation's passes.
     fktint::CalcError = fktint::CalcStatus::Ok;
@@ -281,18 +283,18 @@ TEST_F(ProductLoop, ZeroTailBeyondExactRange) {
 
 TEST_F(ProductLoop, FormulasWithHugeCounts) {
     const fktint_test::EvalCase cases[] = {
-        {"ReachesZero", "5~100000000000000000000", 0, 0, 0},
-        {"SameOperands", "X~X", 1e20, 1, 0},
+        {"ReachesZero", "5~100000000000000000000", 0, 0, Ok},
+        {"SameOperands", "X~X", 1e20, 1, Ok},
         // The first pass is free, each further one takes one of the
         // evaluation's 20,000; a long power before a short product takes none.
-        {"WithinTheWork", "(X+1)~X", 20001, 20002, 0, 1e-6},
-        {"TooManyPasses", "(X+1)~X", 20002, 1e10, 2},
-        {"SharedWithinTheWork", "(X+1)~X-(X+1)~X", 10001, 0, 0},
-        {"SharedPastTheWork", "(X+1)~X-(X+1)~X", 10002, 10003 - 1e10, 2, 1e-3},
+        {"WithinTheWork", "(X+1)~X", 20001, 20002, Ok, 1e-6},
+        {"TooManyPasses", "(X+1)~X", 20002, 1e10, Domain},
+        {"SharedWithinTheWork", "(X+1)~X-(X+1)~X", 10001, 0, Ok},
+        {"SharedPastTheWork", "(X+1)~X-(X+1)~X", 10002, 10003 - 1e10, Domain, 1e-3},
         // 5~8 is 0. The power takes 80,000 passes one by one, each off by at
         // most half an ulp, and the rest in one step: within 80,000 * 2^-53 of
         // the power itself.
-        {"LongPowerThenShortProduct", "1.0000004^8000000+5~8", 0, std::pow(1.0000004, 8000000), 0,
+        {"LongPowerThenShortProduct", "1.0000004^8000000+5~8", 0, std::pow(1.0000004, 8000000), Ok,
          80000 * 0x1p-53 * std::pow(1.0000004, 8000000)},
     };
     for (const auto& c : cases) {
