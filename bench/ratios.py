@@ -26,10 +26,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 FORMULAS = [f"f{k}" for k in range(1, 8)]
 HEAVY = ["EULERPHI", "GAMMA_negative", "GAMMA_huge_negative", "DIGAMMA", "SI_near_49", "BESSJ0", "AI", "SN"]
 TARGETS = (
-    [(f"Sample/{f} / Peer/muparser/{f}", f"Sample/{f}", f"Peer/muparser/{f}", 1.0) for f in FORMULAS]
+    [(f"Sample/{f} / Peer/muparser/{f}", f"Sample/{f}", f"Peer/muparser/{f}", 0.7) for f in FORMULAS]
+    + [(f"Sample/{f} / Peer/muparser-bulk/{f}", f"Sample/{f}", f"Peer/muparser-bulk/{f}", 1.0) for f in FORMULAS]
     + [(f"Sample/heavy/{h}", f"Sample/heavy/{h}", None, 2000.0) for h in HEAVY]
     + [
-        ("Tick/q-sweep", "Tick/q-sweep", None, 3000.0),
+        # The tick is a sampling and a paint; a bound relative to the bare
+        # raster cost holds on a slow CPU as on a fast one.
+        ("Tick/q-sweep / Paint/floor", "Tick/q-sweep", "Paint/floor", 1.15),
         ("Drag/move / Paint/default", "Drag/move", "Paint/default", 1.3),
         ("Paint/default / Paint/floor", "Paint/default", "Paint/floor", 1.3),
         ("Paint/cube / Paint/floor", "Paint/cube", "Paint/floor", 1.6),
@@ -40,7 +43,9 @@ TARGETS = (
 def run(binary, repetitions, cpu):
     names = sorted({n for t in TARGETS for n in t[1:3] if n} | {f"Peer/native/{f}" for f in FORMULAS})
     pattern = "^(" + "|".join(n for n in names) + ")$"
-    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+    # The peer's bulk call would spread over OpenMP threads; it is measured
+    # single-threaded, like everything else here.
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"), OMP_NUM_THREADS="1")
     out = subprocess.run(
         [binary, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
          "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"],
@@ -67,11 +72,11 @@ def main():
     for name in sorted(median):
         print(f"{name:32s} {median[name]:14.1f}")
     print()
-    print(f"{'target':40s} {'figure':>10s} {'bound':>8s}  met")
+    print(f"{'target':46s} {'figure':>10s} {'bound':>8s}  met")
     missed = 0
     for what, a, b, bound in TARGETS:
         if a not in median or (b and b not in median):
-            print(f"{what:40s} {'missing':>10s}")
+            print(f"{what:46s} {'missing':>10s}")
             missed += 1
             continue
         figure = median[a] / median[b] if b else median[a]
@@ -79,7 +84,7 @@ def main():
         missed += not ok
         shown = f"{figure:.2f}" if b else f"{figure:.0f} us"
         bound_shown = f"{bound:.2f}" if b else f"{bound:.0f} us"
-        print(f"{what:40s} {shown:>10s} {bound_shown:>8s}  {'yes' if ok else 'NO'}")
+        print(f"{what:46s} {shown:>10s} {bound_shown:>8s}  {'yes' if ok else 'NO'}")
     return 1 if missed else 0
 
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One sampling of the default grid through the shared sampling function, next
-// to two peers over the same 1296 points: a compiled expression parser (the
-// formula parsed once, evaluated per point) and the formula written in C++.
+// to peers over the same 1296 points: a compiled expression parser (the
+// formula parsed once, evaluated per point, and evaluated over all points in
+// one bulk call) and the formula written in C++.
 // Sample/heavy/* samples formulas whose special functions cost the most;
 // Sample/worst/* formulas whose every cell spends all the loop work an
 // evaluation allows.
@@ -10,8 +11,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <span>
 #include <string>
+#include <string_view>
 
 #ifdef FPLOT3D_HAVE_MUPARSER
 #include <muParser.h>
@@ -147,6 +150,42 @@ void MuParser(benchmark::State& state, const FormulaCase& f) {
     }
     state.SetItemsProcessed(state.iterations() * N * N);
 }
+
+// The peer's strongest form: one bulk call over all 1296 points, each
+// variable an array read at the point's index, then the same clip. Single
+// threaded: the Debian library spreads a bulk call over OpenMP threads,
+// which ratios.py stops with OMP_NUM_THREADS=1 and the pinning to one CPU.
+void MuParserBulk(benchmark::State& state, const FormulaCase& f) {
+    if (const char* threads = std::getenv("OMP_NUM_THREADS"); threads == nullptr || std::string_view(threads) != "1") {
+        state.SetLabel("OMP_NUM_THREADS is not 1: the bulk call may use several threads");
+    }
+    const Points p = DefaultPoints();
+    Grid xs{};
+    Grid ys{};
+    Grid qs{};  // 0, like Q in the other benchmarks
+    std::size_t k = 0;
+    for (const double x : p.x) {
+        for (const double y : p.y) {
+            xs[k] = x;
+            ys[k++] = y;
+        }
+    }
+    mu::Parser parser;
+    parser.DefineVar("x", xs.data());
+    parser.DefineVar("y", ys.data());
+    parser.DefineVar("q", qs.data());
+    parser.SetExpr(f.muparser);
+    parser.Eval();  // parsed here, once
+    Grid values{};
+    Grid out{};
+    for (auto _ : state) {
+        parser.Eval(values.data(), static_cast<int>(values.size()));
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = Clipped(values[i]);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * N * N);
+}
 #endif
 
 // A formula sampled over the default grid with the given Q.
@@ -193,6 +232,9 @@ const bool Registered = [] {
         const std::string name = f.name;
         benchmark::RegisterBenchmark(("Peer/muparser/" + name).c_str(),
                                      [&f](benchmark::State& s) { MuParser(s, f); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Peer/muparser-bulk/" + name).c_str(),
+                                     [&f](benchmark::State& s) { MuParserBulk(s, f); })
             ->Unit(benchmark::kMicrosecond);
     }
 #endif
