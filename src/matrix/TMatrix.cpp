@@ -2,6 +2,7 @@
 #include "TMatrix.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 #include <utility>
 
@@ -33,6 +34,13 @@ bool TMatrix::Resize(int columns, int rows) {
     rows_ = rows;
     Changed();
     return true;
+}
+
+void TMatrix::SetColumn(int column, std::span<const double> values) {
+    if (column < 1 || column > columns_) return;
+    const std::size_t n = std::min(values.size(), static_cast<std::size_t>(rows_));
+    std::copy_n(values.begin(), n, cells_.begin() + static_cast<std::ptrdiff_t>(Index(column, 1)));
+    Changed();
 }
 
 void TMatrix::SetNrOfColumns(int n) { Resize(std::max(n, 1), rows_); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ public:
         cells_[Index(column, row)] = value;
         Changed();
     }
+
+    // Rows 1 ... of a column at once, as many as both hold; fires OnChange
+    // once. A column outside the table stores nothing.
+    void SetColumn(int column, std::span<const double> values);
 
     const std::string& Name() const noexcept { return name_; }
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,38 @@ TEST(TMatrix, EveryStoreInsideFiresOnChangeStoresOutsideNothing) {
     m.SetCell(0, 37, 9.0);
     EXPECT_EQ(changes.count, 1297);
     EXPECT_EQ(m.Cell(36, 1), 1.0);
+}
+
+TEST(TMatrix, ColumnStoreFillsItsRowsOnlyAndFiresOnce) {
+    struct Case {
+        const char* name;
+        int column;
+        std::vector<double> values;
+        std::vector<double> wantColumn2;  // rows 1 ... 3 of column 2 afterwards
+        int wantChanges;
+    };
+    const Case cases[] = {
+        {"whole column", 2, {1, 2, 3}, {1, 2, 3}, 1},
+        {"fewer values", 2, {4}, {4, 9, 9}, 1},
+        {"more values than rows", 2, {5, 6, 7, 8}, {5, 6, 7}, 1},
+        {"column outside", 4, {1, 2, 3}, {9, 9, 9}, 0},
+        {"column 0", 0, {1, 2, 3}, {9, 9, 9}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TMatrix m;
+        m.Resize(3, 3);
+        for (int c = 1; c <= 3; ++c)
+            for (int r = 1; r <= 3; ++r) m.SetCell(c, r, 9.0);
+        ChangeCounter changes(m);
+        m.SetColumn(k.column, k.values);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(m.Cell(2, r), k.wantColumn2[static_cast<std::size_t>(r - 1)]);
+            EXPECT_EQ(m.Cell(1, r), 9.0);
+            EXPECT_EQ(m.Cell(3, r), 9.0);
+        }
+        EXPECT_EQ(changes.count, k.wantChanges);
+    }
 }
 
 TEST(TMatrix, CountSettersClampBelowOne) {
