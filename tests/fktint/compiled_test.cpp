@@ -3,7 +3,11 @@
 // same status after each evaluation, the same stores into P and the same
 // random draws.
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiled.h"
@@ -35,8 +39,8 @@ using CompiledFormula = fktint_test::InterpreterTest;
 
 // Formulas whose reading writes status codes between computations, stores
 // into P and reads it back, draws at random, or ends early.
-TEST_F(CompiledFormula, TrickyFormulas) {
-    const std::vector<std::string> texts = {
+const std::vector<std::string>& TrickyTexts() {
+    static const std::vector<std::string> texts = {
         "", "   ", "2+3*4", "2^3^2", "X*--X", "X*+2", "2X+1", "X)+1", "X+1*", "(X+1]*2", "X=1",
         "P;5+P", "X;3+P", "LOG(X;1+1)", "LOG(8;2)", "BETA(X;3)", "INT(X)+X^2", "X^2+INT(X)",
         "LN(0)+INT(2.5)", "SGN(LN(0))", "BESSJ0(LN(0))", "X*+5~2", "1/0+X^2", "2^40+4\\2", "1.2.3",
@@ -52,10 +56,14 @@ TEST_F(CompiledFormula, TrickyFormulas) {
         "(X+1)~X+(X+1)~X", "(1+X/10000000)^8000000-(1+X/10000000)^8000000", "X~(X-1)+(1-X/10000000)^8000000",
         "(1+X/10000000)^8000000+X~(X-1)", "F2(X)+(X+1)~X*(1+P/9999999)^9999999",
     };
+    return texts;
+}
+
+TEST_F(CompiledFormula, TrickyFormulas) {
     const std::vector<Inputs> inputs = {{0, 0, 0}, {1.5, 2, 0.5}, {-3, -1, 2}, {1, 1, 1}, {20000, 3, -0.5}};
     for (const bool userFunctions : {false, true}) {
         fktint_test::SetUserFunctions(userFunctions);
-        for (const std::string& t : texts) ExpectSameRoads(t, inputs);
+        for (const std::string& t : TrickyTexts()) ExpectSameRoads(t, inputs);
     }
 }
 
@@ -87,6 +95,88 @@ TEST_F(CompiledFormula, RandomCorpus) {
         // X once more with other P and Q: remembered calls meet their argument again.
         inputs.push_back({inputs[0].x, gen.Value(), gen.Value()});
         ExpectSameRoads(text, inputs);
+    }
+}
+
+// ---- A column at a time --------------------------------------------------
+
+std::string DescribeColumn(const fktint_test::ColumnOutcome& o) {
+    std::ostringstream text;
+    for (std::size_t k = 0; k < o.values.size(); ++k) text << ' ' << o.values[k] << '/' << o.statuses[k];
+    text << "; P after " << o.pAfter << ", draw " << o.nextDraw;
+    return text.str();
+}
+
+void ExpectSameColumn(const std::string& text, const fktint::CompiledFormula& f, double x, double q,
+                      const std::vector<double>& ps) {
+    const fktint_test::ColumnOutcome direct = fktint_test::DirectColumn(text, x, q, ps);
+    const fktint_test::ColumnOutcome column = fktint_test::CompiledColumn(f, x, q, ps);
+    ASSERT_TRUE(direct == column) << "\"" << text << "\" at X " << x << " Q " << q << ": point by point"
+                                  << DescribeColumn(direct) << ", column" << DescribeColumn(column);
+}
+
+// Whatever crosses from one point to the next keeps the point road: random
+// draws, stored texts (they may draw or store), a store into P. So does a
+// formula whose stack is too deep for the column's rows.
+TEST_F(CompiledFormula, ColumnRoadOnlyWhereNoEffectCrossesPoints) {
+    std::string deep = "X";
+    for (int k = 0; k < 40; ++k) deep = "X+(" + deep + ")";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"X*(P)/4", true},
+        {"SIN(X+(P)+Q)*X", true},
+        {"LOG(X)+WP(2)+EXPP(1)+BETA(X)", true},  // read P: each lane its own
+        {"SN(X)+CN(X)+DN(X)", true},
+        {"X^3+X\\2+X~2+(P)^X", true},  // loops: each lane its own allowance
+        {"TIME(X*1000)+R+[X]+INT(P)", true},
+        {"MCARLO(0)+X", false},
+        {"X+F1(X)", false},
+        {"F5(X)*0", false},
+        {"X;3+P", false},
+        {"", false},
+        {deep, false},
+    };
+    for (const auto& [text, byColumn] : cases) EXPECT_EQ(fktint::Compile(text).ByColumn(), byColumn) << text;
+}
+
+// The column road against EvalFormula point by point, over formulas where
+// lanes part ways: some fail and others not, a status written on some lanes
+// is read by a later square or power, loops spend each lane's allowance.
+TEST_F(CompiledFormula, ColumnEqualsPointByPoint) {
+    std::vector<std::string> texts = TrickyTexts();
+    const std::vector<std::string> more = {
+        "X/(P)", "(P)/X", "1/(P)", "Q/(P)", "(P)*1E9*(P)", "(P)-X", "X-(P)", "Q-(P)", "(P)+1E308*(P)",
+        "LN(P)+(P)^2", "(P)^2+LN(P)", "LN(P)+X^2", "SQRT(P)+SGN(X)^2", "INT(P)+SGN(P)", "TANH(P*30)*X",
+        "(P)^X", "X^(P)", "(P)~3", "(1+(P)/10000000)^8000000", "(P)\\3", "LOG(X)+WP(P)+EXPP(X)+BETA(P)",
+        "SIN(X)*COS(P)+SIN(X)", "LN(X)+LN(P)*0", "|P|+[P]-R", "X%(P)+(P)&X+(P)#X+(P)<X+(P)>X",
+        "GAMMA(P)+GAMMA(X)", "SQR(P)+SQR(X)", "EXP(0-(X*X+(P)*(P))/4)*4", "(P)*(P)*(P)*(P)*(P)*1E5",
+    };
+    texts.insert(texts.end(), more.begin(), more.end());
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> ps = {0, -0.0, 1, -1, 2.5, nan, inf, -inf, 1e10, -1e10, 1e300, 1e-300, 0.5, 3, 1};
+    std::vector<double> longColumn;  // more points than one pass of lanes
+    for (int k = 0; k < 150; ++k) longColumn.push_back((k - 75) * 0.37);
+    for (const bool userFunctions : {false, true}) {
+        fktint_test::SetUserFunctions(userFunctions);
+        for (const std::string& t : texts) {
+            const fktint::CompiledFormula f = fktint::Compile(t);
+            for (const double x : {0.0, 1.5, -3.0, 1e10, nan, -0.0}) {
+                for (const double q : {0.0, 0.5}) ExpectSameColumn(t, f, x, q, ps);
+            }
+            ExpectSameColumn(t, f, 2.0, 0.25, longColumn);
+            ExpectSameColumn(t, f, 2.0, 0.25, {});
+        }
+    }
+}
+
+TEST_F(CompiledFormula, RandomCorpusByColumn) {
+    fktint_test::FormulaGenerator gen(20261216);
+    for (int i = 0; i < 5000; ++i) {
+        fktint_test::SetUserFunctions(i % 5 == 0);
+        const std::string text = gen.Next();
+        std::vector<double> ps;
+        for (int k = 0; k < 7; ++k) ps.push_back(gen.Value());
+        ExpectSameColumn(text, fktint::Compile(text), gen.Value(), gen.Value(), ps);
     }
 }
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One formula evaluated by both roads, EvalFormula and a CompiledFormula,
-// from the same program-wide state; everything observable is compared.
+// from the same program-wide state; everything observable is compared. A
+// column (X and Q fixed, a P per point, as the sampler walks down the grid)
+// is compared the same way: EvalFormula point by point against
+// EvaluateColumn.
 #pragma once
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiled.h"
 #include "fktint.h"
@@ -52,6 +57,53 @@ inline Outcome Direct(std::string_view text, const Inputs& in) {
 
 inline Outcome Compiled(const fktint::CompiledFormula& f, const Inputs& in) {
     return Observe(in, [&](double x) { return fktint::Evaluate(f, x); });
+}
+
+struct ColumnOutcome {
+    std::vector<double> values;
+    std::vector<int> statuses;
+    double pAfter;
+    double nextDraw;
+};
+
+inline bool operator==(const ColumnOutcome& a, const ColumnOutcome& b) {
+    if (a.values.size() != b.values.size() || a.statuses != b.statuses) return false;
+    for (std::size_t k = 0; k < a.values.size(); ++k) {
+        if (!SameBits(a.values[k], b.values[k])) return false;
+    }
+    return SameBits(a.pAfter, b.pAfter) && SameBits(a.nextDraw, b.nextDraw);
+}
+
+// evaluate(values, statuses) fills one value and status per P.
+template <class Evaluation>
+ColumnOutcome ObserveColumn(double q, const std::vector<double>& ps, Evaluation evaluate) {
+    fktint::detail::ResetRandom();
+    fktint::ParamP = -7.5;
+    fktint::ParamQ = q;
+    fktint::CalcError = fktint::CalcStatus{99};
+    ColumnOutcome o{std::vector<double>(ps.size()), {}, 0.0, 0.0};
+    std::vector<fktint::CalcStatus> statuses(ps.size());
+    evaluate(o.values, statuses);
+    for (const fktint::CalcStatus s : statuses) o.statuses.push_back(fktint::StatusCode(s));
+    o.pAfter = fktint::ParamP;
+    o.nextDraw = fktint::detail::RandomReal();
+    return o;
+}
+
+inline ColumnOutcome DirectColumn(std::string_view text, double x, double q, const std::vector<double>& ps) {
+    return ObserveColumn(q, ps, [&](std::vector<double>& values, auto& statuses) {
+        for (std::size_t k = 0; k < ps.size(); ++k) {
+            fktint::ParamP = ps[k];
+            values[k] = fktint::EvalFormula(text, x);
+            statuses[k] = fktint::CalcError;
+        }
+    });
+}
+
+inline ColumnOutcome CompiledColumn(const fktint::CompiledFormula& f, double x, double q, const std::vector<double>& ps) {
+    return ObserveColumn(q, ps, [&](std::vector<double>& values, auto& statuses) {
+        fktint::EvaluateColumn(f, x, ps, values, statuses);
+    });
 }
 
 // Stored user functions for part of a corpus: plain, nested, drawing and
