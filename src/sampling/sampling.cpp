@@ -31,37 +31,41 @@ double Clipped(double v, double zLow, double zHigh) {
 struct NoRecord {
     void Positions(const std::array<double, GridPoints>&) const {}
     void Column(int, double) const {}
-    void Point(int, int, double) const {}
+    void Point(int, int, double, fktint::CalcStatus) const {}
 };
 
 struct Recorder {
     TSampleRecord& r;
     void Positions(const std::array<double, GridPoints>& ys) const { r.ys = ys; }
     void Column(int i, double x) const { r.xs[static_cast<std::size_t>(i - 1)] = x; }
-    void Point(int i, int j, double v) const {
+    void Point(int i, int j, double v, fktint::CalcStatus status) const {
         const auto k = static_cast<std::size_t>((i - 1) * GridPoints + (j - 1));
         r.raw[k] = v;
-        r.status[k] = fktint::CalcError;
+        r.status[k] = status;
     }
 };
 
 template <class Keep>
 void Sample(std::string_view formula, const TChartRanges& r, TMatrix& grid, const Keep& keep) {
-    grid.Resize(GridPoints, GridPoints);
+    if (grid.NrOfColumns() != GridPoints || grid.NrOfRows() != GridPoints) grid.Resize(GridPoints, GridPoints);
     // Read once, evaluated for every cell with what EvalFormula would give.
     const fktint::CompiledFormula text = fktint::Compile(SampledFormula(formula));
     std::array<double, GridPoints> ys{};
     for (int j = 1; j <= GridPoints; ++j) ys[j - 1] = SamplePosition(r.yHigh, r.yLow, j);
     keep.Positions(ys);
+    // A column at a time: its points share their X, and each is clipped
+    // and stored with the column.
+    std::array<double, GridPoints> values{};
+    std::array<fktint::CalcStatus, GridPoints> statuses{};
+    const double zLow = r.zLow;
+    const double zHigh = r.zHigh;
     for (int i = 1; i <= GridPoints; ++i) {
         const double x = SamplePosition(r.xLow, r.xHigh, i);
         keep.Column(i, x);
-        for (int j = 1; j <= GridPoints; ++j) {
-            fktint::ParamP = ys[j - 1];
-            const double v = fktint::Evaluate(text, x);
-            keep.Point(i, j, v);
-            grid.SetCell(i, j, Clipped(v, r.zLow, r.zHigh));
-        }
+        fktint::EvaluateColumn(text, x, ys, values, statuses);
+        for (int j = 1; j <= GridPoints; ++j) keep.Point(i, j, values[j - 1], statuses[j - 1]);
+        for (double& v : values) v = Clipped(v, zLow, zHigh);
+        grid.SetColumn(i, values);
     }
 }
 
