@@ -3,7 +3,9 @@
 // depend on any value, so its steps can be written down in the order in
 // which the reader would take them and replayed for each X: every value,
 // status code, store into P, read of P and Q and random draw comes out
-// exactly as EvalFormula gives it.
+// exactly as EvalFormula gives it. How the steps are written down (loads
+// folded into the operators that take them, calls answered from their last
+// argument) is the interpreter's own: detail/compiled_steps.h.
 #pragma once
 
 #include <cstddef>
