@@ -34,11 +34,20 @@ void TPlot3D::Compose() {
     if (offscreen_.size() != wanted) offscreen_ = NewPicture(wanted, QImage::Format_RGB32);
 
     QPainter painter(&offscreen_);
-    DrawPass(painter, wanted, *canvasCache_, recorder_, [this] { offscreen_.fill(ToQColor(colorBakGnd_)); });
+    PaintPass(painter, wanted, [this] { offscreen_.fill(ToQColor(colorBakGnd_)); });
+    pictureAt_ = TPictureAt::Image;
+}
+
+void TPlot3D::PaintPass(QPainter& painter, QSize size, const std::function<void()>& fillBackground) {
+    lastPassStart_ = canvas_;
+    DrawPass(painter, size, lastPassStart_, *canvasCache_, recorder_, fillBackground);
     // The canvas keeps these for the next paint.
-    canvasPen_ = painter.pen();
-    canvasBrush_ = painter.brush();
-    canvasFont_ = painter.font();
+    canvas_ = {painter.pen(), painter.brush(), painter.font()};
+}
+
+void TPlot3D::RedrawShownPicture(QPainter& painter) {
+    DrawPass(painter, shownSize_, lastPassStart_, *canvasCache_, nullptr,
+             [this, &painter] { painter.fillRect(QRect(QPoint(0, 0), shownSize_), ToQColor(colorBakGnd_)); });
 }
 
 void TPlot3D::DrawOn(QPainter& painter) {
@@ -54,17 +63,17 @@ void TPlot3D::DrawOn(QPainter& painter) {
     // Starts from the state a screen paint starts from; what this pass
     // leaves on the painter is not kept for the screen.
     painter.save();
-    DrawPass(painter, size, cache, nullptr,
+    DrawPass(painter, size, canvas_, cache, nullptr,
              [this, &painter, size] { painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(colorBakGnd_)); });
     painter.restore();
 }
 
-void TPlot3D::DrawPass(QPainter& painter, QSize size, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder,
-                       const std::function<void()>& fillBackground) {
+void TPlot3D::DrawPass(QPainter& painter, QSize size, const TCanvasState& start, TPlot3DCanvasCache& cache,
+                       TPlot3DRecorder* recorder, const std::function<void()>& fillBackground) {
     // Start from what the canvas kept since the last paint.
-    painter.setPen(canvasPen_);
-    painter.setBrush(canvasBrush_);
-    painter.setFont(canvasFont_);
+    painter.setPen(start.pen);
+    painter.setBrush(start.brush);
+    painter.setFont(start.font);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     TPlot3DCanvas canvas(painter, cache, recorder);
 

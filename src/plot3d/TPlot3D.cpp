@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPlot3D: construction, the property setters and their rules, and painting
-// into the off-screen picture.
+// TPlot3D: construction, the property setters and their rules, and where a
+// paint goes: the window's buffer or a picture of the chart's own.
 #include "TPlot3D.h"
 
+#include "NewPicture.h"
 #include "Plot3DCanvas.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -34,12 +36,12 @@ TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent), canvasCache_(std::make_uniq
     resize(650, 500);
     centX_ = width() / 2;
     centY_ = height() / 2;
-    canvasPen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    canvasPen_.setCosmetic(true);
-    canvasBrush_ = QBrush(Qt::white);
-    canvasFont_ = QFont(QStringLiteral("Verdana"));
-    canvasFont_.setStyleHint(QFont::SansSerif);
-    canvasFont_.setPixelSize(11);
+    canvas_.pen = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    canvas_.pen.setCosmetic(true);
+    canvas_.brush = QBrush(Qt::white);
+    canvas_.font = QFont(QStringLiteral("Verdana"));
+    canvas_.font.setStyleHint(QFont::SansSerif);
+    canvas_.font.setPixelSize(11);
     RebuildRotationMatrix();
     RebuildZScale();
     blankSize_ = QSize(std::max(width() - 2, 1), std::max(height() - 2, 1));
@@ -226,9 +228,19 @@ void TPlot3D::SetSuppressPaint(bool b) {
 
 void TPlot3D::Paint() {
     if (suppressPaint_ || !isVisible()) return;
-    Compose();
     ++paintCount_;
-    // The picture is complete now; its copy to the screen is coalesced by Qt.
+    // Straight into the window's buffer saves composing the picture beside
+    // it and copying it over. On a scaled screen that would draw finer than
+    // the picture composed at the chart's own scale, so those keep the copy.
+    if (devicePixelRatioF() == 1.0) {
+        screenPassDue_ = true;
+        repaint();
+        if (!screenPassDue_) return;
+        // Not on the screen yet (or Qt is busy resizing it): compose now,
+        // show when Qt next paints.
+        screenPassDue_ = false;
+    }
+    Compose();
     update();
 }
 
@@ -237,23 +249,70 @@ QImage TPlot3D::Render() {
     return offscreen_;
 }
 
-const QImage& TPlot3D::OffscreenImage() const {
+const QImage& TPlot3D::OffscreenImage() {
+    if (pictureAt_ == TPictureAt::Screen) {
+        offscreen_ = ShownPicture();
+        pictureAt_ = TPictureAt::Image;
+    }
     if (offscreen_.isNull()) MakeBlankPicture();
     return offscreen_;
 }
 
-void TPlot3D::MakeBlankPicture() const {
+QPaintDevice* TPlot3D::WindowBuffer() const {
+    QBackingStore* store = window()->backingStore();
+    return store ? store->paintDevice() : nullptr;
+}
+
+bool TPlot3D::PaintingIntoWindowBuffer() const {
+    const QPaintDevice* buffer = WindowBuffer();
+    return buffer && redirected(nullptr) == buffer;
+}
+
+QImage TPlot3D::ShownPicture() {
+    // What the window's buffer holds where the chart is, if Qt keeps it as an
+    // image; otherwise the same picture drawn again.
+    if (const QPaintDevice* device = WindowBuffer(); device && device->devType() == QInternal::Image) {
+        const QImage& buffer = *static_cast<const QImage*>(device);
+        const QRect area(mapTo(window(), QPoint(0, 0)), shownSize_);
+        if (buffer.rect().contains(area)) return buffer.copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage picture = NewPicture(shownSize_, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    RedrawShownPicture(painter);
+    return picture;
+}
+
+void TPlot3D::MakeBlankPicture() {
     offscreen_ = QImage(blankSize_, QImage::Format_RGB32);
     offscreen_.fill(Qt::white);
 }
 
 void TPlot3D::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (screenPassDue_) {
+        screenPassDue_ = false;
+        shownSize_ = QSize(std::max(width(), 1), std::max(height(), 1));
+        PaintPass(painter, shownSize_,
+                  [this, &painter] { painter.fillRect(QRect(QPoint(0, 0), shownSize_), ToQColor(colorBakGnd_)); });
+        pictureAt_ = TPictureAt::Screen;
+        return;
+    }
     // A picture of another size is stale (the widget was resized while
     // painting was off or before it was shown): compose it afresh.
-    if (offscreen_.size() != size() && !suppressPaint_) Compose();
+    const QSize pictureSize = pictureAt_ == TPictureAt::Screen ? shownSize_ : offscreen_.size();
+    if (pictureSize != size() && !suppressPaint_) Compose();
+    if (pictureAt_ == TPictureAt::Screen) {
+        // A grab copies what the window shows; a buffer that Qt lost is drawn
+        // again.
+        if (!PaintingIntoWindowBuffer()) {
+            painter.drawImage(QPoint(0, 0), OffscreenImage());
+            return;
+        }
+        RedrawShownPicture(painter);
+        return;
+    }
     if (offscreen_.isNull()) MakeBlankPicture();
-    QPainter screen(this);
-    screen.drawImage(QPoint(0, 0), offscreen_);
+    painter.drawImage(QPoint(0, 0), offscreen_);
 }
 
 void TPlot3D::resizeEvent(QResizeEvent* event) {

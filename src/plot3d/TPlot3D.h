@@ -4,10 +4,12 @@
 // inside a shaded axes cube with tick scales, and turns the view when the
 // user drags over it with the left button.
 //
-// Every property write repaints at once (composes the picture into an
-// off-screen image and schedules its copy to the screen) unless SuppressPaint
-// is on; wrap a batch of writes in SetSuppressPaint(true) ... (false) to paint
-// once at the end.
+// Every property write repaints at once unless SuppressPaint is on; wrap a
+// batch of writes in SetSuppressPaint(true) ... (false) to paint once at the
+// end. A paint draws straight into the window's off-screen buffer, which Qt
+// then shows; where that cannot be done at once (the window not yet on the
+// screen, a scaled screen) it is composed in an image of the chart's own and
+// copied over later.
 #pragma once
 
 #include "Plot3DTypes.h"
@@ -194,14 +196,15 @@ public:
     int Width() const { return width(); }
     int Height() const { return height(); }
 
-    // Composes the whole picture off screen and shows it. Does nothing while
-    // SuppressPaint is on or the widget is not visible.
+    // Draws the whole picture and shows it. Does nothing while SuppressPaint
+    // is on or the widget is not visible.
     void Paint();
     void Repaint() { Paint(); }
     // Runs the same drawing pass regardless of SuppressPaint and visibility
     // (for the headless renderer and tests) and returns the picture.
     QImage Render();
-    const QImage& OffscreenImage() const;
+    // The picture of the last paint as it is shown (blank before the first).
+    const QImage& OffscreenImage();
     // Runs the same drawing pass with any painter (an image of another size,
     // a vector picture, a printer): the chart's pixel (x, y) is the painter's
     // point (x, y), so the caller's transform places and scales the picture.
@@ -304,14 +307,33 @@ private:
     void RebuildZScale();
     double ProjectX(double x, double y) const;
 
+    // The pen, brush and font a paint leaves for the next one.
+    struct TCanvasState {
+        QPen pen;
+        QBrush brush;
+        QFont font;
+    };
+    // Where the picture of the last paint is kept.
+    enum class TPictureAt { Image, Screen };
+
     // The drawing pass and its parts.
     void Compose();
+    // One paint on any painter: from the canvas state the last paint left,
+    // which this one leaves for the next.
+    void PaintPass(QPainter& painter, QSize size, const std::function<void()>& fillBackground);
+    // The last paint's picture again, when only the screen has it; the canvas
+    // state stays as that paint left it.
+    void RedrawShownPicture(QPainter& painter);
+    QImage ShownPicture();
+    QPaintDevice* WindowBuffer() const;
+    // Inside paintEvent: whether it paints the window's buffer (not a grab).
+    bool PaintingIntoWindowBuffer() const;
     // The blank picture a control has before its first paint.
-    void MakeBlankPicture() const;
+    void MakeBlankPicture();
     // The pass itself: the canvas state kept from the last paint, the
     // background, the chart and its frame over a picture of this size.
-    void DrawPass(QPainter& painter, QSize size, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder,
-                  const std::function<void()>& fillBackground);
+    void DrawPass(QPainter& painter, QSize size, const TCanvasState& start, TPlot3DCanvasCache& cache,
+                  TPlot3DRecorder* recorder, const std::function<void()>& fillBackground);
     void DrawChart(TPlot3DCanvas& canvas);
     void ProjectGrid();
     void DrawCells(TPlot3DCanvas& canvas);
@@ -361,14 +383,19 @@ private:
 
     bool suppressPaint_ = false;
     int paintCount_ = 0;
-    // Made at the first paint, or blank when first shown or read before it:
-    // a picture that is never seen costs no memory.
-    mutable QImage offscreen_;
+    // Made at the first paint that cannot go to the screen, or blank when
+    // first shown or read before it: a picture that is never seen costs no
+    // memory.
+    QImage offscreen_;
     QSize blankSize_;
-    // What the off-screen canvas keeps from one paint to the next.
-    QPen canvasPen_;
-    QBrush canvasBrush_;
-    QFont canvasFont_;
+    TPictureAt pictureAt_ = TPictureAt::Image;
+    // A paint asked for the screen and not yet drawn there.
+    bool screenPassDue_ = false;
+    QSize shownSize_;
+    // What the canvas keeps from one paint to the next, and what the last
+    // paint started from.
+    TCanvasState canvas_;
+    TCanvasState lastPassStart_;
     std::unique_ptr<TPlot3DCanvasCache> canvasCache_;
     // Projected grid points of the current paint, reused between paints.
     std::vector<QPoint> gridPoints_;

@@ -4,8 +4,10 @@
 #include "ChartTestSupport.h"
 #include "TPlot3D.h"
 
+#include <QBackingStore>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,100 @@ TEST_F(ChartRender, DrawOnAnyPainterRepeatsThePassAndLeavesTheScreenState) {
         }
     EXPECT_GT(flat, composed.width() * composed.height() / 2);
     EXPECT_EQ(agree, flat);
+}
+
+// The chart inside a window and away from its corner, as the window holds it,
+// shown: there a paint goes straight into the window's buffer.
+class ChartInWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        top.resize(900, 720);
+        chart.move(37, 21);
+        ApplyWindowSettings(chart);
+        SampleLikeWindow(chart, DefaultSurface);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    }
+    // The window's buffer where the chart is: what the screen gets next.
+    QImage Buffer() {
+        QPaintDevice* device = top.backingStore()->paintDevice();
+        if (device->devType() != QInternal::Image) return {};
+        return static_cast<QImage*>(device)->copy(QRect(chart.pos(), chart.size())).convertToFormat(QImage::Format_RGB32);
+    }
+    QWidget top;
+    TPlot3D chart{&top};
+};
+
+TEST_F(ChartInWindow, APropertyWriteIsInTheWindowBufferBeforeItReturns) {
+    ASSERT_FALSE(Buffer().isNull());
+    EXPECT_EQ(PixelAt(Buffer(), 5, 5), clWhite);
+    const int before = chart.PaintCount();
+    chart.SetColorBakGnd(clNavy);
+    EXPECT_EQ(chart.PaintCount(), before + 1);
+    EXPECT_EQ(PixelAt(Buffer(), 5, 5), clNavy);
+}
+
+// The picture in the window's buffer, the one a grab copies and the one
+// composed headless are the same, for the looks that draw different things.
+TEST_F(ChartInWindow, ScreenAndImageGetTheSamePicture) {
+    const std::vector<std::pair<const char*, std::function<void(TPlot3D&)>>> looks = {
+        {"surface", [](TPlot3D&) {}},
+        {"cube and scales", [](TPlot3D& p) {
+             p.SetBoundBoxStyle(bbFaces);
+             p.SetVisibleXCoords(true);
+             p.SetVisibleYCoords(true);
+             p.SetVisibleZCoords(true);
+         }},
+        {"no mesh, lowered frame", [](TPlot3D& p) {
+             p.SetMeshVisible(false);
+             p.SetFrameStyle(fsLowered);
+         }},
+    };
+    for (const auto& [name, look] : looks) {
+        SCOPED_TRACE(name);
+        chart.SetSuppressPaint(true);
+        look(chart);
+        chart.SetSuppressPaint(false);
+        chart.Repaint();  // the canvas state settles after one paint
+        const QImage buffer = Buffer();
+        const QImage grabbed = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = chart.OffscreenImage().copy();
+        const QImage headless = chart.Render();
+        EXPECT_EQ(buffer, headless);
+        EXPECT_EQ(grabbed, headless);
+        EXPECT_EQ(shown, headless);
+    }
+}
+
+// Qt may ask for the picture again with no paint in between (a lost buffer):
+// it gets the same picture, and the canvas state of the next paint is as if
+// nothing had happened.
+TEST_F(ChartInWindow, DrawingTheBufferAgainIsNoPaint) {
+    chart.SetVisibleZCoords(true);
+    const QImage painted = Buffer();
+    const int paints = chart.PaintCount();
+    chart.OnDataRendered = [](TPlot3D&, QPainter& canvas) {
+        QFont f = canvas.font();
+        f.setFamily(QStringLiteral("DejaVu Serif"));
+        canvas.setFont(f);
+    };
+    chart.SetSuppressPaint(true);
+    top.repaint();
+    EXPECT_EQ(Buffer(), painted);
+    EXPECT_EQ(chart.PaintCount(), paints);
+    chart.OnDataRendered = nullptr;
+    chart.SetSuppressPaint(false);
+    EXPECT_EQ(Buffer(), painted);
+}
+
+TEST_F(ChartInWindow, WhileSuppressedTheShownPictureStays) {
+    chart.SetSuppressPaint(true);
+    chart.SetColorBakGnd(clNavy);
+    EXPECT_EQ(PixelAt(chart.grab().toImage(), 5, 5), clWhite);
+    EXPECT_EQ(PixelAt(chart.OffscreenImage(), 5, 5), clWhite);
+    chart.SetSuppressPaint(false);
+    EXPECT_EQ(PixelAt(chart.OffscreenImage(), 5, 5), clNavy);
+    EXPECT_EQ(PixelAt(Buffer(), 5, 5), clNavy);
 }
 
 }  // namespace
