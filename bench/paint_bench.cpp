@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One paint of the chart as the window shows it, against a floor: the bare
+// One paint of the chart as the window shows it (into the window's buffer),
+// against a floor: the bare
 // cost of filling the background and drawing the same 1225 outlined
 // quadrilaterals with QPainter on an image of the same size.
 #include "ChartDesign.h"
 #include "TPlot3D.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -40,12 +43,15 @@ std::unique_ptr<TPlot3D> WindowChart(bool cube) {
         }
     }
     p.show();
+    // On the screen, so that a paint takes the road the window's paints take.
+    QCoreApplication::processEvents();
     p.SetSuppressPaint(false);
     return chart;
 }
 
 void PaintChart(benchmark::State& state, bool cube) {
     const auto chart = WindowChart(cube);
+    if (!chart->windowHandle() || !chart->windowHandle()->isExposed()) state.SkipWithError("the chart is not shown");
     const int before = chart->PaintCount();
     for (auto _ : state) chart->Paint();
     if (chart->PaintCount() - before != static_cast<int>(state.iterations()))

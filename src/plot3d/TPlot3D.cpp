@@ -258,24 +258,24 @@ const QImage& TPlot3D::OffscreenImage() {
     return offscreen_;
 }
 
-QPaintDevice* TPlot3D::WindowBuffer() const {
+QImage* TPlot3D::WindowBuffer() const {
     QBackingStore* store = window()->backingStore();
-    return store ? store->paintDevice() : nullptr;
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
 
 bool TPlot3D::PaintingIntoWindowBuffer() const {
-    const QPaintDevice* buffer = WindowBuffer();
+    const QImage* buffer = WindowBuffer();
     return buffer && redirected(nullptr) == buffer;
 }
 
+QRect TPlot3D::AreaInWindow() const { return {mapTo(window(), QPoint(0, 0)), shownSize_}; }
+
 QImage TPlot3D::ShownPicture() {
-    // What the window's buffer holds where the chart is, if Qt keeps it as an
-    // image; otherwise the same picture drawn again.
-    if (const QPaintDevice* device = WindowBuffer(); device && device->devType() == QInternal::Image) {
-        const QImage& buffer = *static_cast<const QImage*>(device);
-        const QRect area(mapTo(window(), QPoint(0, 0)), shownSize_);
-        if (buffer.rect().contains(area)) return buffer.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
+    // What the window's buffer holds where the chart is; where Qt does not
+    // keep it as an image, the same picture drawn again.
+    if (const QImage* buffer = WindowBuffer(); buffer && buffer->rect().contains(AreaInWindow()))
+        return buffer->copy(AreaInWindow()).convertToFormat(QImage::Format_RGB32);
     QImage picture = NewPicture(shownSize_, QImage::Format_RGB32);
     QPainter painter(&picture);
     RedrawShownPicture(painter);
@@ -287,16 +287,13 @@ void TPlot3D::MakeBlankPicture() {
     offscreen_.fill(Qt::white);
 }
 
-void TPlot3D::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
+void TPlot3D::paintEvent(QPaintEvent* event) {
     if (screenPassDue_) {
         screenPassDue_ = false;
-        shownSize_ = QSize(std::max(width(), 1), std::max(height(), 1));
-        PaintPass(painter, shownSize_,
-                  [this, &painter] { painter.fillRect(QRect(QPoint(0, 0), shownSize_), ToQColor(colorBakGnd_)); });
-        pictureAt_ = TPictureAt::Screen;
+        PaintOnScreen(*event);
         return;
     }
+    QPainter painter(this);
     // A picture of another size is stale (the widget was resized while
     // painting was off or before it was shown): compose it afresh.
     const QSize pictureSize = pictureAt_ == TPictureAt::Screen ? shownSize_ : offscreen_.size();
@@ -313,6 +310,30 @@ void TPlot3D::paintEvent(QPaintEvent* /*event*/) {
     }
     if (offscreen_.isNull()) MakeBlankPicture();
     painter.drawImage(QPoint(0, 0), offscreen_);
+}
+
+void TPlot3D::PaintOnScreen(const QPaintEvent& event) {
+    shownSize_ = QSize(std::max(width(), 1), std::max(height(), 1));
+    pictureAt_ = TPictureAt::Screen;
+    // Where all of the chart is to be painted and the buffer holds plain
+    // 32-bit pixels, the pass draws on the chart's part of the buffer as on a
+    // picture of its own: nothing to clip, no offset to add to every point.
+    QImage* buffer = PaintingIntoWindowBuffer() ? WindowBuffer() : nullptr;
+    const QRect area = AreaInWindow();
+    const bool whole = QRegion(rect()).subtracted(event.region()).isEmpty();
+    const auto format = buffer ? buffer->format() : QImage::Format_Invalid;
+    const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    if (plain && whole && buffer->rect().contains(area)) {
+        QImage part(buffer->bits() + area.y() * buffer->bytesPerLine() + area.x() * 4, area.width(), area.height(),
+                    buffer->bytesPerLine(), format);
+        QPainter painter(&part);
+        PaintPass(painter, shownSize_, [this, &part] { part.fill(ToQColor(colorBakGnd_)); });
+        return;
+    }
+    QPainter painter(this);
+    PaintPass(painter, shownSize_,
+              [this, &painter] { painter.fillRect(QRect(QPoint(0, 0), shownSize_), ToQColor(colorBakGnd_)); });
 }
 
 void TPlot3D::resizeEvent(QResizeEvent* event) {

@@ -181,9 +181,9 @@ public:
     // straight into the chart, without the setter rules. Painting is
     // suppressed while it runs: the move paints once, after it.
     TMouseActionEvent OnMouseAction;
-    // Called at the end of every drawing pass with the painter of the
-    // off-screen picture; the pen, brush and font it leaves there are kept for
-    // the following paints.
+    // Called at the end of every drawing pass with the pass's painter; the
+    // pen, brush and font a paint leaves there are kept for the following
+    // paints.
     TRenderEvent OnDataRendered;
 
     // --- Data, painting -----------------------------------------------------
@@ -325,7 +325,12 @@ private:
     // state stays as that paint left it.
     void RedrawShownPicture(QPainter& painter);
     QImage ShownPicture();
-    QPaintDevice* WindowBuffer() const;
+    // A paint's pass, drawn straight into the window's buffer.
+    void PaintOnScreen(const QPaintEvent& event);
+    // The window's buffer if Qt keeps it as an image, and where the chart's
+    // last picture is in it.
+    QImage* WindowBuffer() const;
+    QRect AreaInWindow() const;
     // Inside paintEvent: whether it paints the window's buffer (not a grab).
     bool PaintingIntoWindowBuffer() const;
     // The blank picture a control has before its first paint.

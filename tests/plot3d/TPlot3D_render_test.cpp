@@ -312,6 +312,7 @@ TEST_F(ChartInWindow, APropertyWriteIsInTheWindowBufferBeforeItReturns) {
 TEST_F(ChartInWindow, ScreenAndImageGetTheSamePicture) {
     const std::vector<std::pair<const char*, std::function<void(TPlot3D&)>>> looks = {
         {"surface", [](TPlot3D&) {}},
+        {"navy background", [](TPlot3D& p) { p.SetColorBakGnd(clNavy); }},
         {"cube and scales", [](TPlot3D& p) {
              p.SetBoundBoxStyle(bbFaces);
              p.SetVisibleXCoords(true);
@@ -339,28 +340,61 @@ TEST_F(ChartInWindow, ScreenAndImageGetTheSamePicture) {
     }
 }
 
-// Qt may ask for the picture again with no paint in between (a lost buffer):
-// it gets the same picture, and the canvas state of the next paint is as if
-// nothing had happened.
+// Qt may ask for the picture again with no paint in between (the window grew
+// and its buffer with it). It gets the picture of the last paint, drawn from
+// the canvas state that paint started with, and the next paint starts from
+// the state the last paint left, as if nothing had happened in between.
 TEST_F(ChartInWindow, DrawingTheBufferAgainIsNoPaint) {
-    chart.SetVisibleZCoords(true);
-    const QImage painted = Buffer();
-    const int paints = chart.PaintCount();
-    chart.OnDataRendered = [](TPlot3D&, QPainter& canvas) {
-        QFont f = canvas.font();
-        f.setFamily(QStringLiteral("DejaVu Serif"));
-        canvas.setFont(f);
+    const auto leaveFace = [this](const char* family) {
+        chart.OnDataRendered = [family](TPlot3D&, QPainter& canvas) {
+            QFont f = canvas.font();
+            f.setFamily(QString::fromLatin1(family));
+            canvas.setFont(f);
+        };
     };
+    chart.SetVisibleZCoords(true);
+    leaveFace("DejaVu Serif");
+    chart.Repaint();
+    chart.Repaint();
+    const QImage serif = Buffer();
+    leaveFace("DejaVu Sans Mono");
+    chart.Repaint();  // still serif labels; leaves the mono face
+    ASSERT_EQ(Buffer(), serif);
+
+    const int paints = chart.PaintCount();
     chart.SetSuppressPaint(true);
-    top.repaint();
-    EXPECT_EQ(Buffer(), painted);
+    leaveFace("DejaVu Serif");
+    top.resize(top.width() + 10, top.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Buffer(), serif);
     EXPECT_EQ(chart.PaintCount(), paints);
+
     chart.OnDataRendered = nullptr;
-    chart.SetSuppressPaint(false);
-    EXPECT_EQ(Buffer(), painted);
+    chart.SetSuppressPaint(false);  // labels in the mono face
+    EXPECT_NE(Buffer(), serif);
+}
+
+// A widget over part of the chart keeps its pixels; the chart's own are the
+// headless picture's.
+TEST_F(ChartInWindow, AWidgetOnTopKeepsItsPixels) {
+    QWidget cover(&top);
+    cover.setAutoFillBackground(true);
+    QPalette red = cover.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    cover.setPalette(red);
+    const QRect covered(100, 100, 50, 40);  // in the chart's pixels
+    cover.setGeometry(covered.translated(chart.pos()));
+    cover.show();
+    QCoreApplication::processEvents();
+
+    chart.SetColorBakGnd(clNavy);
+    QImage expected = chart.Render();
+    QPainter(&expected).fillRect(covered, Qt::red);
+    EXPECT_EQ(Buffer(), expected);
 }
 
 TEST_F(ChartInWindow, WhileSuppressedTheShownPictureStays) {
+    chart.Repaint();
     chart.SetSuppressPaint(true);
     chart.SetColorBakGnd(clNavy);
     EXPECT_EQ(PixelAt(chart.grab().toImage(), 5, 5), clWhite);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart's drawing surface: a QPainter on the off-screen picture that
+// The chart's drawing surface: a QPainter on the picture (or the window's
+// buffer) that
 // changes pen and brush only when their colour really changes, draws with the
 // pixel rules of a classic raster canvas, and reports every primitive to an
 // optional recorder.
@@ -19,14 +20,38 @@
 #include <QPainter>
 #include <QPen>
 
+#include <array>
+#include <cstddef>
 #include <unordered_map>
+
+// Brushes by colour in a table indexed by a hash of the colour: the lookup,
+// one per cell, is a multiply and a compare. A colour that meets another in
+// its slot takes the slot over.
+class TBrushTable {
+public:
+    const QBrush& For(TColor c) {
+        Slot& slot = slots_[(c * 2654435761u) >> (32 - kBits)];
+        if (!slot.used || slot.color != c) slot = {c, true, QBrush(ToQColor(c))};
+        return slot.brush;
+    }
+
+private:
+    // Room for the 256 colours a two-colour scale has, with few meetings.
+    static constexpr int kBits = 10;
+    struct Slot {
+        TColor color = 0;
+        bool used = false;
+        QBrush brush;
+    };
+    std::array<Slot, std::size_t{1} << kBits> slots_{};
+};
 
 // Pens and brushes by colour, kept from one paint to the next so that a
 // colour change costs a lookup instead of a new Qt pen or brush.
 struct TPlot3DCanvasCache {
     std::unordered_map<TColor, QPen> pens;
-    std::unordered_map<TColor, QBrush> brushes;
-    // A bound on what a long session of changing colours can pile up.
+    TBrushTable brushes;
+    // A bound on what a long session of changing pen colours can pile up.
     static constexpr std::size_t kMaxEntries = 8192;
     // Thin lines one device pixel wide (the raster rules); otherwise one unit
     // of the painter's coordinates wide, so they scale with the picture.
@@ -40,7 +65,6 @@ public:
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
         if (cache_.pens.size() > TPlot3DCanvasCache::kMaxEntries) cache_.pens.clear();
-        if (cache_.brushes.size() > TPlot3DCanvasCache::kMaxEntries) cache_.brushes.clear();
     }
 
     QPainter& Painter() { return painter_; }
@@ -74,9 +98,7 @@ public:
     // Solid brush of the given colour.
     void SetBrushColor(TColor c) {
         if (brush_ == Brush::Solid && brushColor_ == c) return;
-        auto found = cache_.brushes.find(c);
-        if (found == cache_.brushes.end()) found = cache_.brushes.emplace(c, QBrush(ToQColor(c))).first;
-        painter_.setBrush(found->second);
+        painter_.setBrush(cache_.brushes.For(c));
         brushColor_ = c;
         brush_ = Brush::Solid;
     }
