@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One paint of the chart as the window shows it (into the window's buffer),
-// against a floor: the bare
-// cost of filling the background and drawing the same 1225 outlined
-// quadrilaterals with QPainter on an image of the same size.
+// against a floor: the bare cost of filling the background and drawing the
+// same 1225 outlined quadrilaterals with QPainter on an image of the same
+// size.
 #include "ChartDesign.h"
 #include "TPlot3D.h"
 

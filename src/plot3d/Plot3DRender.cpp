@@ -34,20 +34,19 @@ void TPlot3D::Compose() {
     if (offscreen_.size() != wanted) offscreen_ = NewPicture(wanted, QImage::Format_RGB32);
 
     QPainter painter(&offscreen_);
-    PaintPass(painter, wanted, [this] { offscreen_.fill(ToQColor(colorBakGnd_)); });
+    PaintPass(painter, wanted, &offscreen_);
     pictureAt_ = TPictureAt::Image;
 }
 
-void TPlot3D::PaintPass(QPainter& painter, QSize size, const std::function<void()>& fillBackground) {
+void TPlot3D::PaintPass(QPainter& painter, QSize size, QImage* wholeImage) {
     lastPassStart_ = canvas_;
-    DrawPass(painter, size, lastPassStart_, *canvasCache_, recorder_, fillBackground);
+    DrawPass(painter, size, lastPassStart_, *canvasCache_, recorder_, wholeImage);
     // The canvas keeps these for the next paint.
     canvas_ = {painter.pen(), painter.brush(), painter.font()};
 }
 
 void TPlot3D::RedrawShownPicture(QPainter& painter) {
-    DrawPass(painter, shownSize_, lastPassStart_, *canvasCache_, nullptr,
-             [this, &painter] { painter.fillRect(QRect(QPoint(0, 0), shownSize_), ToQColor(colorBakGnd_)); });
+    DrawPass(painter, shownSize_, lastPassStart_, *canvasCache_, nullptr, nullptr);
 }
 
 void TPlot3D::DrawOn(QPainter& painter) {
@@ -63,14 +62,13 @@ void TPlot3D::DrawOn(QPainter& painter) {
     // Starts from the state a screen paint starts from; what this pass
     // leaves on the painter is not kept for the screen.
     painter.save();
-    DrawPass(painter, size, canvas_, cache, nullptr,
-             [this, &painter, size] { painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(colorBakGnd_)); });
+    DrawPass(painter, size, canvas_, cache, nullptr, nullptr);
     painter.restore();
 }
 
 void TPlot3D::DrawPass(QPainter& painter, QSize size, const TCanvasState& start, TPlot3DCanvasCache& cache,
-                       TPlot3DRecorder* recorder, const std::function<void()>& fillBackground) {
-    // Start from what the canvas kept since the last paint.
+                       TPlot3DRecorder* recorder, QImage* wholeImage) {
+    // Start from the canvas state given: a paint's is what the last one left.
     painter.setPen(start.pen);
     painter.setBrush(start.brush);
     painter.setFont(start.font);
@@ -79,7 +77,11 @@ void TPlot3D::DrawPass(QPainter& painter, QSize size, const TCanvasState& start,
 
     canvas.SetPenColor(colorBakGnd_);
     canvas.SetBrushColor(colorBakGnd_);
-    fillBackground();
+    // An image the picture covers whole is filled at memory speed.
+    if (wholeImage)
+        wholeImage->fill(ToQColor(colorBakGnd_));
+    else
+        painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(colorBakGnd_));
 
     DrawChart(canvas);
     DrawFrame(canvas, size);

@@ -274,8 +274,9 @@ QRect TPlot3D::AreaInWindow() const { return {mapTo(window(), QPoint(0, 0)), sho
 QImage TPlot3D::ShownPicture() {
     // What the window's buffer holds where the chart is; where Qt does not
     // keep it as an image, the same picture drawn again.
-    if (const QImage* buffer = WindowBuffer(); buffer && buffer->rect().contains(AreaInWindow()))
-        return buffer->copy(AreaInWindow()).convertToFormat(QImage::Format_RGB32);
+    const QRect area = AreaInWindow();
+    if (const QImage* buffer = WindowBuffer(); buffer && buffer->rect().contains(area))
+        return buffer->copy(area).convertToFormat(QImage::Format_RGB32);
     QImage picture = NewPicture(shownSize_, QImage::Format_RGB32);
     QPainter painter(&picture);
     RedrawShownPicture(painter);
@@ -328,12 +329,11 @@ void TPlot3D::PaintOnScreen(const QPaintEvent& event) {
         QImage part(buffer->bits() + area.y() * buffer->bytesPerLine() + area.x() * 4, area.width(), area.height(),
                     buffer->bytesPerLine(), format);
         QPainter painter(&part);
-        PaintPass(painter, shownSize_, [this, &part] { part.fill(ToQColor(colorBakGnd_)); });
+        PaintPass(painter, shownSize_, &part);
         return;
     }
     QPainter painter(this);
-    PaintPass(painter, shownSize_,
-              [this, &painter] { painter.fillRect(QRect(QPoint(0, 0), shownSize_), ToQColor(colorBakGnd_)); });
+    PaintPass(painter, shownSize_, nullptr);
 }
 
 void TPlot3D::resizeEvent(QResizeEvent* event) {

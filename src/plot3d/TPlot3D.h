@@ -319,8 +319,9 @@ private:
     // The drawing pass and its parts.
     void Compose();
     // One paint on any painter: from the canvas state the last paint left,
-    // which this one leaves for the next.
-    void PaintPass(QPainter& painter, QSize size, const std::function<void()>& fillBackground);
+    // which this one leaves for the next. wholeImage: the image the painter
+    // draws on, if the picture covers it whole; nullptr otherwise.
+    void PaintPass(QPainter& painter, QSize size, QImage* wholeImage);
     // The last paint's picture again, when only the screen has it; the canvas
     // state stays as that paint left it.
     void RedrawShownPicture(QPainter& painter);
@@ -335,10 +336,11 @@ private:
     bool PaintingIntoWindowBuffer() const;
     // The blank picture a control has before its first paint.
     void MakeBlankPicture();
-    // The pass itself: the canvas state kept from the last paint, the
-    // background, the chart and its frame over a picture of this size.
+    // The pass itself: from the given canvas state, the background (filled
+    // in wholeImage as for PaintPass), the chart and its frame over a picture
+    // of this size.
     void DrawPass(QPainter& painter, QSize size, const TCanvasState& start, TPlot3DCanvasCache& cache,
-                  TPlot3DRecorder* recorder, const std::function<void()>& fillBackground);
+                  TPlot3DRecorder* recorder, QImage* wholeImage);
     void DrawChart(TPlot3DCanvas& canvas);
     void ProjectGrid();
     void DrawCells(TPlot3DCanvas& canvas);
