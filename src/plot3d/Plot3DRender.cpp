@@ -73,7 +73,7 @@ void TPlot3D::DrawPass(QPainter& painter, QSize size, const TCanvasState& start,
     painter.setBrush(start.brush);
     painter.setFont(start.font);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    TPlot3DCanvas canvas(painter, cache, recorder);
+    TPlot3DCanvas canvas(painter, cache, recorder, wholeImage);
 
     canvas.SetPenColor(colorBakGnd_);
     canvas.SetBrushColor(colorBakGnd_);
@@ -130,6 +130,7 @@ void TPlot3D::DrawCells(TPlot3DCanvas& canvas) {
 
     canvas.SetBrushColor(colorHigh_);
     canvas.SetPenColor(colorMesh_);
+    const TPlot3DCanvas::TCellRun run(canvas);
 
     // Back to front (see CellOrder).
     const TCellOrder order = CellOrder();

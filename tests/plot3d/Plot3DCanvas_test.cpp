@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The canvas's table of brushes by colour.
+// The canvas's table of brushes by colour, and the cell fill that writes
+// pixels itself.
 #include "Plot3DCanvas.h"
+#include "QuadFill.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <vector>
 
 namespace {
@@ -19,6 +26,73 @@ TEST(BrushTable, EveryColourGetsABrushOfItsOwnColour) {
     TBrushTable table;
     for (int round = 0; round < 2; ++round)
         for (const TColor c : colours) ASSERT_EQ(table.For(c).color(), ToQColor(c)) << "colour " << c;
+}
+
+using Quad = std::array<QPoint, 4>;
+
+constexpr int kSide = 128;
+constexpr QRgb kInk = 0xFF204060u;
+
+QImage Blank() {
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage PainterFill(const Quad& q) {
+    QImage image = Blank();
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(kInk));
+    painter.drawPolygon(q.data(), 4);
+    return image;
+}
+
+QImage OwnFill(const Quad& q) {
+    QImage image = Blank();
+    FillQuad(image.bits(), image.bytesPerLine(), q.data(), kInk);
+    return image;
+}
+
+// Shapes where a crossing falls exactly on a pixel centre, or where the
+// painter's fixed-point steps and exact arithmetic part ways, and the shapes
+// a folded or flattened cell takes.
+TEST(QuadFill, FillsThePixelsThePainterFills) {
+    struct Case {
+        const char* what;
+        Quad quad;
+    };
+    const Case cases[] = {
+        {"crossing on a centre, right edge", {{{27, 14}, {24, 21}, {14, 12}, {19, 10}}}},
+        {"crossings on centres, left edges", {{{41, 26}, {39, 25}, {49, 15}, {47, 32}}}},
+        {"slope not exact in 16.16", {{{49, 57}, {58, 55}, {65, 60}, {56, 47}}}},
+        {"bow tie", {{{10, 10}, {60, 50}, {60, 10}, {10, 50}}}},
+        {"level and upright edges", {{{5, 5}, {40, 5}, {40, 30}, {5, 30}}}},
+        {"a line", {{{3, 3}, {90, 70}, {90, 70}, {3, 3}}}},
+        {"a point", {{{50, 50}, {50, 50}, {50, 50}, {50, 50}}}},
+        {"the whole picture", {{{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}}},
+        {"tall and thin", {{{60, 0}, {62, 0}, {61, kSide}, {60, kSide}}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OwnFill(c.quad), PainterFill(c.quad)) << c.what;
+
+    // Random quadrilaterals, convex, folded and degenerate, from a few pixels
+    // to the whole picture.
+    std::mt19937 random(20261216);
+    for (int n = 0; n < 20000; ++n) {
+        const int size = 1 + static_cast<int>(random() % 4 == 0 ? random() % kSide : random() % 40);
+        const int left = static_cast<int>(random() % static_cast<unsigned>(kSide - size + 1));
+        const int top = static_cast<int>(random() % static_cast<unsigned>(kSide - size + 1));
+        Quad q;
+        for (QPoint& p : q)
+            p = QPoint(left + static_cast<int>(random() % static_cast<unsigned>(size + 1)),
+                       top + static_cast<int>(random() % static_cast<unsigned>(size + 1)));
+        const QImage own = OwnFill(q);
+        if (own != PainterFill(q)) {
+            ADD_FAILURE() << "differs for (" << q[0].x() << "," << q[0].y() << ") (" << q[1].x() << "," << q[1].y()
+                          << ") (" << q[2].x() << "," << q[2].y() << ") (" << q[3].x() << "," << q[3].y() << ")";
+            break;
+        }
+    }
 }
 
 }  // namespace

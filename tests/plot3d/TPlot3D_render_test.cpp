@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -274,6 +275,50 @@ TEST_F(ChartRender, DrawOnAnyPainterRepeatsThePassAndLeavesTheScreenState) {
         }
     EXPECT_GT(flat, composed.width() * composed.height() / 2);
     EXPECT_EQ(agree, flat);
+}
+
+// A picture's cells are filled straight into its pixels; the painter draws
+// them for any other target. Both give the same picture whatever the look:
+// outlined or not, folded by a steep view, or reaching out of the picture
+// (where the painter fills the cells at the edge). A handler afterwards
+// finds the brush of the last cell, as it always did.
+TEST(ChartCells, FilledDirectlyOrByThePainterTheyLookTheSame) {
+    struct Look {
+        const char* what;
+        std::function<void(TPlot3D&)> set;
+    };
+    const Look looks[] = {
+        {"the window's look", [](TPlot3D&) {}},
+        {"no mesh", [](TPlot3D& p) { p.SetMeshVisible(false); }},
+        {"steep view, folded cells",
+         [](TPlot3D& p) {
+             p.SetViewAngleX(84);
+             p.SetViewAngleZ(33);
+         }},
+        {"larger than the picture", [](TPlot3D& p) { p.SetMagnification(p.Magnification() * 3); }},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        TPlot3D chart;
+        ApplyWindowSettings(chart);
+        SampleLikeWindow(chart, DefaultSurface);
+        look.set(chart);
+        QColor brushAfter;
+        chart.OnDataRendered = [&](TPlot3D&, QPainter& canvas) { brushAfter = canvas.brush().color(); };
+        DrawLog log;
+        chart.SetRecorder(&log);
+        const QImage direct = chart.Render();
+        chart.SetRecorder(nullptr);
+        const auto cells = log.Of(Stage::Cells, DrawEvent::Kind::Polygon);
+        ASSERT_EQ(cells.size(), 1225u);
+        EXPECT_EQ(FromQColor(brushAfter), cells.back().brush);
+
+        QImage painted(direct.size(), QImage::Format_RGB32);
+        QPainter painter(&painted);
+        chart.DrawOn(painter);
+        painter.end();
+        EXPECT_EQ(painted, direct);
+    }
 }
 
 // The chart inside a window and away from its corner, as the window holds it,

@@ -11,12 +11,18 @@
 // at the pixel centres inside the outline and then outlined, so a polygon
 // with integer corners covers the same pixels as the classic filled-and-framed
 // polygon call.
+//
+// Cells drawn on a plain 32-bit image the painter covers one to one are
+// filled straight into its pixels (the same pixels, see QuadFill.h) and only
+// outlined by the painter.
 #pragma once
 
 #include "Plot3DTypes.h"
+#include "QuadFill.h"
 
 #include <QBrush>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 
@@ -60,8 +66,9 @@ struct TPlot3DCanvasCache {
 
 class TPlot3DCanvas {
 public:
-    TPlot3DCanvas(QPainter& painter, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder)
-        : painter_(painter), cache_(cache), recorder_(recorder) {
+    // `image`, when given, is the painter's device.
+    TPlot3DCanvas(QPainter& painter, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder, QImage* image = nullptr)
+        : painter_(painter), cache_(cache), recorder_(recorder), image_(image) {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
         if (cache_.pens.size() > TPlot3DCanvasCache::kMaxEntries) cache_.pens.clear();
@@ -95,24 +102,53 @@ public:
         penSolid_ = true;
     }
 
-    // Solid brush of the given colour.
+    // Solid brush of the given colour. While cells are filled directly the
+    // painter gets it only when a polygon needs the painter's fill.
     void SetBrushColor(TColor c) {
         if (brush_ == Brush::Solid && brushColor_ == c) return;
-        painter_.setBrush(cache_.brushes.For(c));
         brushColor_ = c;
         brush_ = Brush::Solid;
+        if (directFill_) {
+            if (painterBrush_ == PainterBrush::Set) painterBrush_ = PainterBrush::Stale;
+            return;
+        }
+        painter_.setBrush(cache_.brushes.For(c));
+        painterBrush_ = PainterBrush::Set;
     }
 
     void SetBrushClear() {
         if (brush_ == Brush::Clear) return;
         painter_.setBrush(Qt::NoBrush);
         brush_ = Brush::Clear;
+        painterBrush_ = PainterBrush::Set;
     }
 
     void Polygon(const QPoint* points, int count) {
+        if (directFill_ && count == 4 && brush_ != Brush::Unknown && OnImage(points)) {
+            if (brush_ == Brush::Solid)
+                FillQuad(bits_, bytesPerLine_, points,
+                         qRgb(ColorRed(brushColor_), ColorGreen(brushColor_), ColorBlue(brushColor_)));
+            ClearPainterBrush();
+        } else {
+            SyncPainterBrush();
+        }
         painter_.drawPolygon(points, count);
         if (recorder_) recorder_->Polygon(points, count, penColor_, brushColor_);
     }
+
+    // Cells are filled directly while one of these lives, where the painter
+    // draws one to one on a plain 32-bit image; afterwards the painter holds
+    // the brush it would have held anyway.
+    class TCellRun {
+    public:
+        explicit TCellRun(TPlot3DCanvas& canvas) : canvas_(canvas) { canvas_.BeginDirectFill(); }
+        ~TCellRun() { canvas_.EndDirectFill(); }
+        TCellRun(const TCellRun&) = delete;
+        TCellRun& operator=(const TCellRun&) = delete;
+
+    private:
+        TPlot3DCanvas& canvas_;
+    };
 
     void Line(QPoint from, QPoint to) {
         painter_.drawLine(from, to);
@@ -134,12 +170,63 @@ public:
     void Forget() {
         penSolid_ = false;
         brush_ = Brush::Unknown;
+        painterBrush_ = PainterBrush::Set;
     }
 
 private:
+    void BeginDirectFill() {
+        if (!image_ || painter_.device() != image_) return;
+        const QImage::Format format = image_->format();
+        const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                           format == QImage::Format_ARGB32_Premultiplied;
+        if (!plain || painter_.hasClipping() || painter_.deviceTransform().type() != QTransform::TxNone ||
+            painter_.compositionMode() != QPainter::CompositionMode_SourceOver || painter_.opacity() != 1.0 ||
+            painter_.testRenderHint(QPainter::Antialiasing))
+            return;
+        // The painter has the image to itself, so this neither copies nor moves it.
+        bits_ = image_->bits();
+        bytesPerLine_ = image_->bytesPerLine();
+        directFill_ = bits_ != nullptr;
+    }
+
+    void EndDirectFill() {
+        SyncPainterBrush();
+        directFill_ = false;
+    }
+
+    bool OnImage(const QPoint* points) const {
+        const int w = image_->width();
+        const int h = image_->height();
+        for (int k = 0; k < 4; ++k)
+            if (points[k].x() < 0 || points[k].x() > w || points[k].y() < 0 || points[k].y() > h) return false;
+        return true;
+    }
+
+    void ClearPainterBrush() {
+        if (painterBrush_ == PainterBrush::Clear) return;
+        painter_.setBrush(Qt::NoBrush);
+        painterBrush_ = PainterBrush::Clear;
+    }
+
+    void SyncPainterBrush() {
+        if (painterBrush_ == PainterBrush::Set) return;
+        if (brush_ == Brush::Solid)
+            painter_.setBrush(cache_.brushes.For(brushColor_));
+        else
+            painter_.setBrush(Qt::NoBrush);
+        painterBrush_ = PainterBrush::Set;
+    }
+
     QPainter& painter_;
     TPlot3DCanvasCache& cache_;
     TPlot3DRecorder* recorder_;
+    QImage* image_;
+    uchar* bits_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
+    bool directFill_ = false;
+    // Whether the painter holds the brush above (Set), none while cells are
+    // filled directly (Clear), or an earlier one (Stale).
+    enum class PainterBrush { Set, Clear, Stale } painterBrush_ = PainterBrush::Set;
     TColor penColor_ = 0;
     TColor brushColor_ = 0;
     bool penSolid_ = false;
