@@ -5,6 +5,7 @@
 
 #include "NewPicture.h"
 #include "Plot3DCanvas.h"
+#include "QuadFill.h"
 
 #include <QBackingStore>
 #include <QMouseEvent>
@@ -322,12 +323,9 @@ void TPlot3D::PaintOnScreen(const QPaintEvent& event) {
     QImage* buffer = PaintingIntoWindowBuffer() ? WindowBuffer() : nullptr;
     const QRect area = AreaInWindow();
     const bool whole = QRegion(rect()).subtracted(event.region()).isEmpty();
-    const auto format = buffer ? buffer->format() : QImage::Format_Invalid;
-    const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                       format == QImage::Format_ARGB32_Premultiplied;
-    if (plain && whole && buffer->rect().contains(area)) {
+    if (buffer && IsPlain32Bit(buffer->format()) && whole && buffer->rect().contains(area)) {
         QImage part(buffer->bits() + area.y() * buffer->bytesPerLine() + area.x() * 4, area.width(), area.height(),
-                    buffer->bytesPerLine(), format);
+                    buffer->bytesPerLine(), buffer->format());
         QPainter painter(&part);
         PaintPass(painter, shownSize_, &part);
         return;

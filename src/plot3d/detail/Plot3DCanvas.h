@@ -176,16 +176,16 @@ public:
 private:
     void BeginDirectFill() {
         if (!image_ || painter_.device() != image_) return;
-        const QImage::Format format = image_->format();
-        const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                           format == QImage::Format_ARGB32_Premultiplied;
-        if (!plain || painter_.hasClipping() || painter_.deviceTransform().type() != QTransform::TxNone ||
+        if (!IsPlain32Bit(image_->format()) || painter_.hasClipping() ||
+            painter_.deviceTransform().type() != QTransform::TxNone ||
             painter_.compositionMode() != QPainter::CompositionMode_SourceOver || painter_.opacity() != 1.0 ||
             painter_.testRenderHint(QPainter::Antialiasing))
             return;
         // The painter has the image to itself, so this neither copies nor moves it.
         bits_ = image_->bits();
         bytesPerLine_ = image_->bytesPerLine();
+        width_ = image_->width();
+        height_ = image_->height();
         directFill_ = bits_ != nullptr;
     }
 
@@ -195,13 +195,13 @@ private:
     }
 
     bool OnImage(const QPoint* points) const {
-        const int w = image_->width();
-        const int h = image_->height();
         for (int k = 0; k < 4; ++k)
-            if (points[k].x() < 0 || points[k].x() > w || points[k].y() < 0 || points[k].y() > h) return false;
+            if (points[k].x() < 0 || points[k].x() > width_ || points[k].y() < 0 || points[k].y() > height_)
+                return false;
         return true;
     }
 
+    // The painter only outlines a cell filled directly.
     void ClearPainterBrush() {
         if (painterBrush_ == PainterBrush::Clear) return;
         painter_.setBrush(Qt::NoBrush);
@@ -223,6 +223,8 @@ private:
     QImage* image_;
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     bool directFill_ = false;
     // Whether the painter holds the brush above (Set), none while cells are
     // filled directly (Clear), or an earlier one (Stale).
