@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int QSweepItem = 2;
 
 // A window after start-up: first show done, default formula drawn.
 std::unique_ptr<Tfplot3d> ShownWindow() {
@@ -30,8 +29,8 @@ std::unique_ptr<Tfplot3d> ShownWindow() {
 // posts, is delivered too.
 void BM_TickQSweep(benchmark::State& state) {
     const auto window = ShownWindow();
-    window->Rg1->SetItemIndex(QSweepItem);
-    TPlot3D& chart = *window->P3D1;
+    window->Control<TRadioGroup>("Rg1")->SetItemIndex(Tfplot3d::QSweepItem);
+    TPlot3D& chart = *window->Control<TPlot3D>("P3D1");
     const int before = chart.PaintCount();
     for (auto _ : state) {
         window->T1Ti();
@@ -55,7 +54,7 @@ void SendMove(QWidget& target, QPoint at, Qt::MouseButtons buttons) {
 // gives whole angles, so every move also changes both angle fields.
 void BM_DragMove(benchmark::State& state) {
     const auto window = ShownWindow();
-    TPlot3D& chart = *window->P3D1;
+    TPlot3D& chart = *window->Control<TPlot3D>("P3D1");
     const QPoint origin(400, 300);
     SendMove(chart, origin, Qt::NoButton);
     const QPoint targets[2] = {QPoint(441, 321), QPoint(433, 312)};
@@ -71,7 +70,7 @@ void BM_DragMove(benchmark::State& state) {
     if (paints < static_cast<int>(state.iterations())) state.SkipWithError("the moves did not repaint");
     // 41 pixels to the right turn the view by 17.9 degrees.
     SendMove(chart, targets[0], Qt::LeftButton);
-    if (window->Rx2->text() != QStringLiteral("97")) state.SkipWithError("the angle field did not follow");
+    if (window->Control<TSpinEdit>("Rx2")->text() != QStringLiteral("97")) state.SkipWithError("the angle field did not follow");
 }
 BENCHMARK(BM_DragMove)->Name("Drag/move")->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "FunctionReference.h"
-#include "TSpinEdit.h"
 #include "Tfplot3d.h"
 
 #ifndef FPLOT3D_VERSION
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr int QSweepItem = 2;  // "Änderung von Q" in the Simulation group
 constexpr int ReferenceWidth = 440;
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -56,7 +54,7 @@ THelpMenu::THelpMenu(Tfplot3d& window) : QObject(&window), window_(window) {
 
 void THelpMenu::ShowReference() {
     if (reference_ == nullptr) {
-        reference_ = new TFunctionReference(*window_.E7, &window_);
+        reference_ = new TFunctionReference(window_.FormulaField(), &window_);
         reference_->setFont(window_.font());
         const QRect frame = window_.frameGeometry();
         const QScreen* screen = window_.screen();
@@ -72,18 +70,16 @@ void THelpMenu::ShowReference() {
 }
 
 void THelpMenu::ShowExample(const examples::TExample& e) {
-    window_.E7->setText(Text(e.formula));
-    window_.E1->setText(Text(e.x.low));
-    window_.E2->setText(Text(e.y.low));
-    window_.E3->setText(Text(e.z.low));
-    window_.E4->setText(Text(e.x.high));
-    window_.E5->setText(Text(e.y.high));
-    window_.E6->setText(Text(e.z.high));
-    window_.Rx1->SetValue(e.angleX);
-    window_.Rx2->SetValue(e.angleZ);
-    window_.M3->trigger();  // what Enter does
-    if (e.animateQ) window_.Rg1->SetItemIndex(QSweepItem);
-    if (e.animateQ != window_.Timer1.isActive()) window_.S25C();
+    window_.ShowSetting({.formula = Text(e.formula),
+                         .xLow = Text(e.x.low),
+                         .xHigh = Text(e.x.high),
+                         .yLow = Text(e.y.low),
+                         .yHigh = Text(e.y.high),
+                         .zLow = Text(e.z.low),
+                         .zHigh = Text(e.z.high),
+                         .angleX = e.angleX,
+                         .angleZ = e.angleZ});
+    window_.RunQSweep(e.animateQ);
 }
 
 QString THelpMenu::AboutText() {

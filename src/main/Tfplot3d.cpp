@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "ChartDesign.h"
+#include "Explainer.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 
@@ -26,12 +27,23 @@ Tfplot3d::Tfplot3d(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     ConnectHandlers();
     RouteWheelToWindow();
-    CreateExplainer();
+    explainer_ = new TExplainer(*this, {.hint = *Label1,
+                                        .formula = *E7,
+                                        .fields = {E1, E2, E3, E4, E5, E6},
+                                        .chart = *P3D1,
+                                        .animation = Timer1,
+                                        .record = sampleRecord_});
     PlaceOnScreen();
     FormCreate();
 }
 
 Tfplot3d::~Tfplot3d() = default;
+
+QLineEdit& Tfplot3d::FormulaField() const { return *E7; }
+
+QString Tfplot3d::HintMessage() const { return explainer_->HintMessage(); }
+
+QString Tfplot3d::PointTip(QPoint chartPixel) const { return explainer_->PointTip(chartPixel); }
 
 void Tfplot3d::FormCreate() {
     // The window keeps a fixed size; X11 window managers offer no portable
@@ -40,7 +52,7 @@ void Tfplot3d::FormCreate() {
     P3D1->SetCentY(P3D1->Height() / 2);
     Rx3->SetValue(design::MagnificationForHeight(P3D1->Height()));
     P3D1->SetMagnification(Rx3->Value());
-    Ready = true;
+    state_.Ready = true;
 }
 
 void Tfplot3d::P2Resize() { E7->resize(P2->width() - E7->x() - 20 - P4->width(), E7->height()); }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the chart, the formula field, the view, range and colour
 // controls, the menu with its shortcuts, and the animation.
+//
+// Its controls and handlers are private. Tests, tools and the helper objects
+// (the menus "Hilfe" and "Bild", the explanations) use the small interface
+// below: a control found by its design name, the window's own state, and a
+// few commands.
 #pragma once
 
 #include <QColor>
@@ -12,7 +17,6 @@
 #include <optional>
 #include <string>
 
-#include "PictureExport.h"
 #include "WindowFit.h"
 #include "sampling.h"
 
@@ -24,17 +28,13 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPainter;
-class QPrinter;
 class QPushButton;
+class TExplainer;
 class THelpMenu;
+class TPictureCommands;
 class TPlot3D;
 class TSpinEdit;
 struct TShiftState;
-struct TExplainer;
-// Lets the window hold a TExplainer without knowing it.
-struct TExplainerDeleter {
-    void operator()(TExplainer* e) const;
-};
 
 // A plain coloured panel that reports its resizes.
 class TPanel : public QWidget {
@@ -72,95 +72,87 @@ public:
     explicit Tfplot3d(QWidget* parent = nullptr);
     ~Tfplot3d() override;
 
-    // Window creation handler: chart centre, magnification, Ready.
-    void FormCreate();
+    // The items of the group "Simulation" (Rg1).
+    static constexpr int XTurnItem = 0;
+    static constexpr int ZTurnItem = 1;
+    static constexpr int QSweepItem = 2;
+
+    // A control by its design name ("E7", "Rx1", "CB3", "M3", "Timer1", ...);
+    // nullptr when there is no control of that name and type.
+    template <typename T>
+    T* Control(const QString& designName) const {
+        return findChild<T*>(designName);
+    }
+
+    // The state the window keeps besides its controls.
+    struct TState {
+        bool Ready = false;        // set at the end of FormCreate
+        bool QRising = false;      // the direction of the Q sweep
+        std::string FormulaText;   // the formula of the last draw command
+    };
+    TState& State() { return state_; }
+    const TState& State() const { return state_; }
+    // What the last sampling left at each point.
+    const sampling::TSampleRecord& SampleRecord() const { return sampleRecord_; }
+
+    // How the colour commands ask for a colour; nullopt when cancelled.
+    // Tests put their own in.
+    std::function<std::optional<QColor>()> ChooseColor;
+
+    // The helper objects, each with its own hooks for tests.
+    THelpMenu& Help() const { return *help_; }
+    TPictureCommands& Pictures() const { return *pictures_; }
 
     // Sizes and places the window for a screen: the designed size where it
     // fits, else as large as the free area allows; the chart's start values
     // follow a chart that changed size.
     void FitTo(const design::TScreenArea& area);
 
-    // --- Controls (named as in the window's design) -----------------------
-    TPlot3D* P3D1 = nullptr;
-    TPanel* P2 = nullptr;
-    QLabel* L8 = nullptr;
-    QLineEdit* E7 = nullptr;
-    TPanel* P4 = nullptr;
-    QLabel* L9 = nullptr;
-    QLabel* L1 = nullptr;
-    TSpinEdit* Rx1 = nullptr;
-    QLabel* L2 = nullptr;
-    TSpinEdit* Rx2 = nullptr;
-    QLabel* L3 = nullptr;
-    TSpinEdit* Rx3 = nullptr;
-    QLabel* L4 = nullptr;
-    TSpinEdit* Rx4 = nullptr;
-    QLabel* L10 = nullptr;
-    QLineEdit* E1 = nullptr;
-    QLabel* L5 = nullptr;
-    QLineEdit* E4 = nullptr;
-    QLineEdit* E2 = nullptr;
-    QLabel* L7 = nullptr;
-    QLineEdit* E5 = nullptr;
-    QLineEdit* E3 = nullptr;
-    QLabel* L6 = nullptr;
-    QLineEdit* E6 = nullptr;
-    QCheckBox* CB4 = nullptr;
-    QCheckBox* CB1 = nullptr;
-    QCheckBox* CB3 = nullptr;
-    TRadioGroup* Rg1 = nullptr;
-    QPushButton* D2 = nullptr;
-    TSpinEdit* Rx6 = nullptr;
-    QLabel* L11 = nullptr;
-    TSpinEdit* Rx5 = nullptr;
-    QPushButton* D1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QTimer Timer1;
-
-    // --- Menu MM1 -----------------------------------------------------------
-    QAction* M2 = nullptr;   // "Beenden", Esc
-    QMenu* M4 = nullptr;     // "Darstellung"
-    QAction* M6 = nullptr;   // "Grundeinstellung"
-    QAction* M7 = nullptr;   // "Verkleinern"
-    QAction* M8 = nullptr;   // "Vergrößern"
-    QAction* M9 = nullptr;   // "Farbe 1"
-    QAction* M12 = nullptr;  // "Farbe 2"
-    QAction* sim1 = nullptr; // "Simulation", F2
-    QAction* M3 = nullptr;   // "M", Enter; not shown in the menu
-    THelpMenu* Help = nullptr;  // "Hilfe", at the right end; its reference on F1
-
-    // --- Menu "Bild", also the chart's context menu --------------------------
-    QMenu* PictureMenu = nullptr;
-    QMenu* ChartMenu = nullptr;
-    QAction* CopyPicture = nullptr;   // "Bild kopieren", Ctrl+C
-    QAction* SavePicture = nullptr;   // "Bild speichern …", Ctrl+S
-    QAction* PrintPicture = nullptr;  // "Drucken …", Ctrl+P
-    QAction* SaveTable = nullptr;     // "Wertetabelle speichern …"
-
-    // --- State --------------------------------------------------------------
-    bool Ready = false;
-    bool QRising = false;
-    std::string FormulaText;  // the formula of the last draw command
-
-    // How the colour commands ask for a colour; nullopt when cancelled.
-    std::function<std::optional<QColor>()> ChooseColor;
-
-    // How the picture commands ask and tell; tests put their own in.
-    struct TPictureRequest {
-        QString fileName;
-        picture::TFormat format = picture::TFormat::Png;
-        QSize size;
+    // What a drawing starts from: a formula, the six interval fields and
+    // the two angles, filled in as if typed and drawn as Enter does.
+    struct TSetting {
+        QString formula;
+        QString xLow, xHigh, yLow, yHigh, zLow, zHigh;
+        int angleX = 0;
+        int angleZ = 0;
     };
-    // The file, its format and the picture size; nullopt when cancelled.
-    std::function<std::optional<TPictureRequest>()> ChoosePictureFile;
-    // The value table's file; nullopt when cancelled.
-    std::function<std::optional<QString>()> ChooseTableFile;
-    // Sets the printer up; false when cancelled.
-    std::function<bool(QPrinter&)> ChoosePrinter;
-    // Tells of a failure (title, text).
-    std::function<void(const QString&, const QString&)> ShowError;
+    void ShowSetting(const TSetting& setting);
+    // Runs the Q sweep (on) or stops any animation (off).
+    void RunQSweep(bool on);
+    // The field a formula is typed into; other windows insert names there.
+    QLineEdit& FormulaField() const;
 
-    // --- Drawing road -------------------------------------------------------
+    // One animation tick, as Timer1 gives it (tests and tools step with it).
+    void T1Ti();
+
+    // The hint's text now, in full (it may show shortened).
+    QString HintMessage() const;
+    // The tooltip for a pixel of the chart: x, y and z of the grid point
+    // nearest to it on the front-most cell; empty over the background.
+    QString PointTip(QPoint chartPixel) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- Construction (Tfplot3d.cpp, Tfplot3dControls.cpp, Tfplot3dMenu.cpp)
+    void CreateControls();
+    void CreateSidePanel();
+    void CreateFormulaPanel();
+    void SetTabOrder();
+    void CreateMenu();
+    void ConnectHandlers();
+    void RouteWheelToWindow();
+    void PlaceOnScreen();
+    // Window creation handler: chart centre, magnification, Ready.
+    void FormCreate();
+    // The formula panel was resized: the formula field takes the width left.
+    void P2Resize();
+
+    // --- Drawing road (Tfplot3dDraw.cpp) --------------------------------------
     // First show: a flat picture, Q into its field, then the first drawing.
     void FormActivate();
     // "Zeichnen" (and Enter): takes the formula field's text and draws it.
@@ -169,8 +161,10 @@ public:
     void E1C();
     // Samples FormulaText into the chart's grid (the caller repaints).
     void FormShow();
+    // After a drawing: the hint and the formula field explain it.
+    void ExplainDrawing();
 
-    // --- View, range and colour controls --------------------------------------
+    // --- View, range and colour controls (Tfplot3dView.cpp) ------------------
     // Angle X, angle Z or size field (the sender) changed: the chart follows.
     void rx1C(QObject* sender);
     // Colour gradation field changed.
@@ -195,72 +189,82 @@ public:
     // One wheel step down or up: the interval fields scaled by the wheel factor.
     void FormMouseWheelDown();
     void FormMouseWheelUp();
-    // The formula panel was resized: the formula field takes the width left.
-    void P2Resize();
-
-    // --- Animation ----------------------------------------------------------
-    // "Simulation" button or F2: starts or stops the animation timer.
-    void S25C();
-    // One animation tick: Q one step further, or the chosen angle one degree on.
-    void T1Ti();
-    // Q field changed: resampled and repainted.
-    void Rx5C();
-
-    // --- Menu ---------------------------------------------------------------
-    // "Beenden" (Esc): closes the window.
-    void S7C();
-
-    // --- Picture and table ---------------------------------------------------
-    void CopyPictureC();
-    void SavePictureC();
-    void PrintPictureC();
-    void SaveTableC();
-    // --- Explanations (Tfplot3dExplain.cpp) ----------------------------------
-    // What the last sampling left at each point.
-    sampling::TSampleRecord SampleRecord;
-    // After a drawing of FormulaText: the hint below "Zeichnen" says what
-    // went wrong (in red) or shows its own text again; the unread rest of
-    // the formula field is selected.
-    void ExplainDrawing();
-    // Marks the interval fields that cannot be read.
-    void MarkIntervalFields();
-    // The hint's text now, in full (it may show shortened).
-    QString HintMessage() const;
-    // The tooltip for a pixel of the chart: x, y and z of the grid point
-    // nearest to it on the front-most cell; empty over the background.
-    QString PointTip(QPoint chartPixel) const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Construction, one seam each.
-    void CreateControls();
-    void CreateSidePanel();
-    void CreateFormulaPanel();
-    void SetTabOrder();
-    void CreateMenu();
-    void CreatePictureMenu();
-    std::optional<TPictureRequest> AskPictureFile();
-    std::optional<QString> AskTableFile();
-    void ConnectHandlers();
-    void RouteWheelToWindow();
-    void PlaceOnScreen();
-
     // Rewrites the six interval fields with their values rescaled.
     void ScaleFields(const std::function<double(double)>& scale);
     // One wheel step: the fields rescaled, the chart redrawn with one paint.
     void WheelZoom(const std::function<double(double)>& scale);
     void Wheel(int angleDelta);
 
-    void CreateExplainer();
+    // --- Animation (Tfplot3dAnimation.cpp) -------------------------------------
+    // "Simulation" button or F2: starts or stops the animation timer.
+    void S25C();
+    // Q field changed: resampled and repainted.
+    void Rx5C();
 
+    // --- Menu (Tfplot3dMenu.cpp) ----------------------------------------------
+    // "Beenden" (Esc): closes the window.
+    void S7C();
+
+    // --- Controls (named as in the window's design; Tfplot3dControls.cpp) ----
+    TPlot3D* P3D1 = nullptr;
+    // The formula panel.
+    TPanel* P2 = nullptr;
+    QLabel* L8 = nullptr;
+    QLineEdit* E7 = nullptr;
+    // The side panel: view.
+    TPanel* P4 = nullptr;
+    QLabel* L9 = nullptr;
+    QLabel* L1 = nullptr;
+    TSpinEdit* Rx1 = nullptr;
+    QLabel* L2 = nullptr;
+    TSpinEdit* Rx2 = nullptr;
+    QLabel* L3 = nullptr;
+    TSpinEdit* Rx3 = nullptr;
+    QLabel* L4 = nullptr;
+    TSpinEdit* Rx4 = nullptr;
+    // The side panel: intervals and switches.
+    QLabel* L10 = nullptr;
+    QLineEdit* E1 = nullptr;
+    QLabel* L5 = nullptr;
+    QLineEdit* E4 = nullptr;
+    QLineEdit* E2 = nullptr;
+    QLabel* L7 = nullptr;
+    QLineEdit* E5 = nullptr;
+    QLineEdit* E3 = nullptr;
+    QLabel* L6 = nullptr;
+    QLineEdit* E6 = nullptr;
+    QCheckBox* CB4 = nullptr;
+    QCheckBox* CB1 = nullptr;
+    QCheckBox* CB3 = nullptr;
+    // The side panel: animation and drawing.
+    TRadioGroup* Rg1 = nullptr;
+    QPushButton* D2 = nullptr;
+    TSpinEdit* Rx6 = nullptr;
+    QLabel* L11 = nullptr;
+    TSpinEdit* Rx5 = nullptr;
+    QPushButton* D1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer Timer1;
+
+    // --- Menu MM1 (Tfplot3dMenu.cpp) ------------------------------------------
+    QAction* M2 = nullptr;    // "Beenden", Esc
+    QMenu* M4 = nullptr;      // "Darstellung"
+    QAction* M6 = nullptr;    // "Grundeinstellung"
+    QAction* M7 = nullptr;    // "Verkleinern"
+    QAction* M8 = nullptr;    // "Vergrößern"
+    QAction* M9 = nullptr;    // "Farbe 1"
+    QAction* M12 = nullptr;   // "Farbe 2"
+    QAction* sim1 = nullptr;  // "Simulation", F2
+    QAction* M3 = nullptr;    // "M", Enter; not shown in the menu
+
+    // --- Helper objects: HelpMenu.cpp, Tfplot3dExport.cpp, Tfplot3dExplain.cpp
+    THelpMenu* help_ = nullptr;           // "Hilfe", at the right end
+    TPictureCommands* pictures_ = nullptr;  // "Bild", also the chart's context menu
+    TExplainer* explainer_ = nullptr;     // the hint, the marked fields, the point tips
+
+    TState state_;
+    sampling::TSampleRecord sampleRecord_;
     bool shown_ = false;
     design::TScreenArea area_;  // what the window was last fitted to
-    QString lastFolder_;
     int wheelRemainder_ = 0;
-    std::unique_ptr<TExplainer, TExplainerDeleter> explainer_;
 };

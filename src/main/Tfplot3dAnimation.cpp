@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int QSweepItem = 2;
-constexpr int ZTurnItem = 1;
 constexpr double QLimit = 10;
 
 }  // namespace
@@ -29,14 +27,14 @@ void Tfplot3d::T1Ti() {
     if (item == QSweepItem) {
         double q = Rx5->Value();
         const double step = Rx6->Value() / 100;
-        q = QRising ? q + step : q - step;
+        q = state_.QRising ? q + step : q - step;
         if (q > QLimit) {
             q = QLimit;
-            QRising = !QRising;
+            state_.QRising = !state_.QRising;
         }
         if (!(q >= -QLimit)) {
             q = -QLimit;
-            QRising = !QRising;
+            state_.QRising = !state_.QRising;
         }
         fktint::ParamQ = q;
         Rx5->SetValue(q);
@@ -52,4 +50,9 @@ void Tfplot3d::Rx5C() {
     fktint::ParamQ = Rx5->Value();
     FormShow();
     P3D1->Repaint();
+}
+
+void Tfplot3d::RunQSweep(bool on) {
+    if (on) Rg1->SetItemIndex(QSweepItem);
+    if (on != Timer1.isActive()) S25C();
 }

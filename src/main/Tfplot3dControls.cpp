@@ -177,6 +177,8 @@ void Tfplot3d::CreateControls() {
 
     // A Qt timer never queues ticks: a step slower than 15 ms slows the
     // animation down instead of piling up steps.
+    Timer1.setParent(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(15);
     Timer1.setSingleShot(false);
 
@@ -275,5 +277,5 @@ void Tfplot3d::FitTo(const design::TScreenArea& area) {
     centralWidget()->layout()->invalidate();
     centralWidget()->layout()->activate();
     move(fit.position);
-    if (Ready && P3D1->size() != chartBefore) FormCreate();
+    if (state_.Ready && P3D1->size() != chartBefore) FormCreate();
 }

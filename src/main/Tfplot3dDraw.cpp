@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "ChartDesign.h"
+#include "Explainer.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
@@ -10,7 +11,7 @@
 #include "sampling.h"
 
 void Tfplot3d::FormShow() {
-    sampling::SampleSurface(FormulaText, design::RangesOf(*P3D1), P3D1->Grid(), SampleRecord);
+    sampling::SampleSurface(state_.FormulaText, design::RangesOf(*P3D1), P3D1->Grid(), sampleRecord_);
 }
 
 void Tfplot3d::E1C() {
@@ -22,12 +23,12 @@ void Tfplot3d::E1C() {
                                         .yHigh = design::FieldValue(E5->text()),
                                         .zHigh = design::FieldValue(E6->text())};
     design::SetRanges(*P3D1, sampling::ChartRanges(fields));
-    MarkIntervalFields();
-    if (Ready) FormShow();
+    explainer_->MarkIntervalFields();
+    if (state_.Ready) FormShow();
 }
 
 void Tfplot3d::D1C() {
-    FormulaText = design::ToFormulaText(E7->text());
+    state_.FormulaText = design::ToFormulaText(E7->text());
     FormShow();
     E1C();
     P3D1->Repaint();
@@ -40,4 +41,19 @@ void Tfplot3d::FormActivate() {
     P3D1->Repaint();
     Rx5->SetValue(fktint::ParamQ);
     D1C();
+}
+
+void Tfplot3d::ExplainDrawing() { explainer_->ExplainDrawing(state_.FormulaText); }
+
+void Tfplot3d::ShowSetting(const TSetting& s) {
+    E7->setText(s.formula);
+    E1->setText(s.xLow);
+    E2->setText(s.yLow);
+    E3->setText(s.zLow);
+    E4->setText(s.xHigh);
+    E5->setText(s.yHigh);
+    E6->setText(s.zHigh);
+    Rx1->SetValue(s.angleX);
+    Rx2->SetValue(s.angleZ);
+    M3->trigger();  // what Enter does
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu "Bild" and the chart's context menu: copy, save and print the
-// picture, save the value table.
+// The picture commands (TPictureCommands, detail/PictureCommands.h).
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +11,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -20,9 +20,9 @@
 #include <array>
 
 #include "ChartDesign.h"
+#include "PictureCommands.h"
 #include "PictureExport.h"
 #include "TPlot3D.h"
-#include "Tfplot3d.h"
 #include "sampling.h"
 
 namespace {
@@ -80,11 +80,13 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize own) {
 
 }  // namespace
 
-void Tfplot3d::CreatePictureMenu() {
-    PictureMenu = menuBar()->addMenu(QStringLiteral("Bild"));
+TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sampling::TSampleRecord& record)
+    : QObject(&window), window_(window), chart_(chart), record_(record) {
+    setObjectName(QStringLiteral("PictureCommands"));
+    PictureMenu = window.menuBar()->addMenu(QStringLiteral("Bild"));
     PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
     const auto action = [this](const char* name, const QString& text, QKeySequence key) {
-        auto* a = new QAction(text, this);
+        auto* a = new QAction(text, &window_);
         a->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty()) {
             // On the window, so that the shortcut works wherever the focus is;
@@ -92,7 +94,7 @@ void Tfplot3d::CreatePictureMenu() {
             // override for its standard keys).
             a->setShortcut(key);
             a->setShortcutContext(Qt::WindowShortcut);
-            addAction(a);
+            window_.addAction(a);
         }
         PictureMenu->addAction(a);
         return a;
@@ -103,32 +105,32 @@ void Tfplot3d::CreatePictureMenu() {
     PictureMenu->addSeparator();
     SaveTable = action("SaveTable", QStringLiteral("Wertetabelle speichern …"), QKeySequence());
 
-    connect(CopyPicture, &QAction::triggered, this, &Tfplot3d::CopyPictureC);
-    connect(SavePicture, &QAction::triggered, this, &Tfplot3d::SavePictureC);
-    connect(PrintPicture, &QAction::triggered, this, &Tfplot3d::PrintPictureC);
-    connect(SaveTable, &QAction::triggered, this, &Tfplot3d::SaveTableC);
+    connect(CopyPicture, &QAction::triggered, this, &TPictureCommands::CopyPictureC);
+    connect(SavePicture, &QAction::triggered, this, &TPictureCommands::SavePictureC);
+    connect(PrintPicture, &QAction::triggered, this, &TPictureCommands::PrintPictureC);
+    connect(SaveTable, &QAction::triggered, this, &TPictureCommands::SaveTableC);
 
     // The same commands under the right button. The chart's own handling of
     // that button (none but holding the drag origin) is not touched.
-    ChartMenu = new QMenu(this);
+    ChartMenu = new QMenu(&window);
     ChartMenu->setObjectName(QStringLiteral("ChartMenu"));
     ChartMenu->addActions(PictureMenu->actions());
-    P3D1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(P3D1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { ChartMenu->popup(P3D1->mapToGlobal(at)); });
+    chart_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&chart_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ChartMenu->popup(chart_.mapToGlobal(at)); });
 
     ChoosePictureFile = [this] { return AskPictureFile(); };
     ChooseTableFile = [this] { return AskTableFile(); };
     ChoosePrinter = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
+        QPrintDialog dialog(&printer, &window_);
         return dialog.exec() == QDialog::Accepted;
     };
-    ShowError = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
+    ShowError = [this](const QString& title, const QString& text) { QMessageBox::warning(&window_, title, text); };
     lastFolder_ = QDir::homePath();
 }
 
-std::optional<Tfplot3d::TPictureRequest> Tfplot3d::AskPictureFile() {
-    QFileDialog dialog(this, QStringLiteral("Bild speichern"));
+std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFile() {
+    QFileDialog dialog(&window_, QStringLiteral("Bild speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList names;
@@ -155,14 +157,14 @@ std::optional<Tfplot3d::TPictureRequest> Tfplot3d::AskPictureFile() {
             if (f.text == dialog.selectedNameFilter()) request.format = f.format;
         request.fileName += u'.' + picture::ExtensionOf(request.format);
     }
-    const auto size = AskPictureSize(this, P3D1->size());
+    const auto size = AskPictureSize(&window_, chart_.size());
     if (!size) return std::nullopt;
     request.size = *size;
     return request;
 }
 
-std::optional<QString> Tfplot3d::AskTableFile() {
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Wertetabelle speichern"),
+std::optional<QString> TPictureCommands::AskTableFile() {
+    QString fileName = QFileDialog::getSaveFileName(&window_, QStringLiteral("Wertetabelle speichern"),
                                                     QDir(lastFolder_).filePath(QStringLiteral("Wertetabelle.csv")),
                                                     QStringLiteral("CSV-Datei (*.csv)"));
     if (fileName.isEmpty()) return std::nullopt;
@@ -171,32 +173,32 @@ std::optional<QString> Tfplot3d::AskTableFile() {
     return fileName;
 }
 
-void Tfplot3d::CopyPictureC() {
-    QApplication::clipboard()->setImage(picture::ChartImage(*P3D1, P3D1->size()));
+void TPictureCommands::CopyPictureC() {
+    QApplication::clipboard()->setImage(picture::ChartImage(chart_, chart_.size()));
 }
 
-void Tfplot3d::SavePictureC() {
+void TPictureCommands::SavePictureC() {
     const std::optional<TPictureRequest> request = ChoosePictureFile ? ChoosePictureFile() : std::nullopt;
     if (!request) return;
-    if (const auto failure = picture::SavePicture(*P3D1, request->fileName, request->format, request->size))
+    if (const auto failure = picture::SavePicture(chart_, request->fileName, request->format, request->size))
         ShowError(QStringLiteral("Bild speichern"),
                   QStringLiteral("Das Bild konnte nicht nach „%1“ gespeichert werden.\n\n%2")
                       .arg(QDir::toNativeSeparators(request->fileName), *failure));
 }
 
-void Tfplot3d::PrintPictureC() {
+void TPictureCommands::PrintPictureC() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Flächenfunktion"));
     if (!ChoosePrinter || !ChoosePrinter(printer)) return;
-    if (const auto failure = picture::PrintChart(*P3D1, printer))
+    if (const auto failure = picture::PrintChart(chart_, printer))
         ShowError(QStringLiteral("Drucken"), QStringLiteral("Das Bild konnte nicht gedruckt werden.\n\n%1").arg(*failure));
 }
 
-void Tfplot3d::SaveTableC() {
+void TPictureCommands::SaveTableC() {
     const std::optional<QString> fileName = ChooseTableFile ? ChooseTableFile() : std::nullopt;
     if (!fileName) return;
     // What the last sampling kept: the values drawn, not a second evaluation.
-    const std::vector<sampling::TTableRow> rows = sampling::TableRows(SampleRecord, P3D1->Grid());
+    const std::vector<sampling::TTableRow> rows = sampling::TableRows(record_, chart_.Grid());
     if (const auto failure = picture::SaveText(*fileName, sampling::TableCsv(rows)))
         ShowError(QStringLiteral("Wertetabelle speichern"),
                   QStringLiteral("Die Wertetabelle konnte nicht nach „%1“ gespeichert werden.\n\n%2")

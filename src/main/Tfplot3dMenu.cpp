@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "HelpMenu.h"
+#include "PictureCommands.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
@@ -42,8 +43,8 @@ void Tfplot3d::CreateMenu() {
     // "M" is never shown; it lives on the window so that its shortcut works.
     M3 = NamedAction(this, "M3", QStringLiteral("M"));
     addAction(M3);
-    CreatePictureMenu();
-    Help = new THelpMenu(*this);
+    pictures_ = new TPictureCommands(*this, *P3D1, sampleRecord_);
+    help_ = new THelpMenu(*this);
 
     // Every shortcut, in one place. They act wherever the focus is.
     const struct {
@@ -53,7 +54,7 @@ void Tfplot3d::CreateMenu() {
         {M2, {QKeySequence(Qt::Key_Escape)}},
         {sim1, {QKeySequence(Qt::Key_F2)}},
         {M3, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
-        {Help->Reference, {QKeySequence(Qt::Key_F1)}},
+        {help_->Reference, {QKeySequence(Qt::Key_F1)}},
     };
     for (const auto& s : shortcuts) {
         s.action->setShortcuts(s.keys);

@@ -82,11 +82,11 @@ void Tfplot3d::FormMouseWheelUp() {
 }
 
 void Tfplot3d::WheelZoom(const std::function<double(double)>& scale) {
-    if (!Ready) return;
+    if (!state_.Ready) return;
     P3D1->SetSuppressPaint(true);
-    Ready = false;
+    state_.Ready = false;
     ScaleFields(scale);
-    Ready = true;
+    state_.Ready = true;
     E1C();
     P3D1->SetSuppressPaint(false);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cmdline.h"
 
-#include <algorithm>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <array>
 #include <iostream>
 #include <ostream>
@@ -32,70 +33,83 @@ constexpr std::string_view kUsage =
 // QApplication's own options. Session managers restart a program with
 // -session, and -platform is how a user picks X11 or Wayland, so these must
 // reach Qt instead of being refused.
-struct QtOption {
-    std::string_view name;
-    bool takesValue;
-};
-constexpr std::array kQtOptions{
-    QtOption{"platform", true},     QtOption{"platformpluginpath", true},
-    QtOption{"platformtheme", true}, QtOption{"plugin", true},
-    QtOption{"qwindowgeometry", true}, QtOption{"geometry", true},
-    QtOption{"qwindowtitle", true}, QtOption{"title", true},
-    QtOption{"qwindowicon", true},  QtOption{"icon", true},
-    QtOption{"display", true},      QtOption{"style", true},
-    QtOption{"stylesheet", true},   QtOption{"session", true},
-    QtOption{"reverse", false},     QtOption{"widgetcount", false},
-    QtOption{"nograb", false},      QtOption{"dograb", false},
-    QtOption{"sync", false},
-};
+constexpr std::array<const char*, 14> kQtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "display", "style",          "stylesheet", "session"};
+constexpr std::array<const char*, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// Qt accepts "-style fusion", "--style fusion" and "-style=fusion".
-struct QtArgument {
-    const QtOption* option = nullptr;  // null: not one of Qt's options
-    bool hasInlineValue = false;
-};
+// Qt accepts "-style fusion", "--style fusion" and "-style=fusion": every
+// option is a long one, with one dash or two.
+class TParser {
+public:
+    TParser() {
+        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser_.addOption(help_);
+        parser_.addOption(version_);
+        for (const char* name : kQtOptionsWithValue)
+            parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+        for (const char* name : kQtFlags) parser_.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    }
 
-QtArgument FindQtOption(std::string_view arg) {
-    if (arg.starts_with("--")) {
-        arg.remove_prefix(2);
-    } else if (arg.starts_with('-')) {
-        arg.remove_prefix(1);
-    } else {
-        return {};
+    enum class TKind { Unknown, Help, Version, Qt, NeedsValue };
+
+    // What one argument is, read alone: an option complete in itself, one
+    // that takes the next argument as its value, or nothing of ours.
+    TKind Classify(std::string_view arg) {
+        const QString text = QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+        if (Parse({text})) {
+            if (parser_.isSet(help_)) return TKind::Help;
+            if (parser_.isSet(version_)) return TKind::Version;
+            return TKind::Qt;
+        }
+        // A value behind it: taken when the option asks for one.
+        if (parser_.unknownOptionNames().isEmpty() && Parse({text, QStringLiteral("value")}))
+            return TKind::NeedsValue;
+        return TKind::Unknown;
     }
-    const auto eq = arg.find('=');
-    const auto it = std::ranges::find(kQtOptions, arg.substr(0, eq), &QtOption::name);
-    if (it == kQtOptions.end()) {
-        return {};
+
+private:
+    // True when every argument went into exactly one option of ours; "--",
+    // an empty text or a file name goes into none.
+    bool Parse(const QStringList& args) {
+        if (!parser_.parse(QStringList{QStringLiteral("fplot3d")} + args)) return false;
+        return parser_.positionalArguments().isEmpty() && parser_.optionNames().size() == 1;
     }
-    return {&*it, eq != std::string_view::npos};
-}
+
+    QCommandLineParser parser_;
+    const QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}};
+    const QCommandLineOption version_{{QStringLiteral("V"), QStringLiteral("version")}};
+};
 
 }  // namespace
 
 std::optional<int> HandleCommandLine(std::span<const char* const> args, std::ostream& out,
                                      std::ostream& err) {
-    for (std::size_t i = 0; i < args.size();) {
+    // One argument at a time, so that the first one that stops the program
+    // decides: "--help --bogus" helps, "--bogus --help" refuses.
+    TParser parser;
+    for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "-h" || arg == "--help") {
+        switch (parser.Classify(arg)) {
+        case TParser::TKind::Help:
             out << kUsage;
             return 0;
-        }
-        if (arg == "-V" || arg == "--version") {
+        case TParser::TKind::Version:
             out << "fplot3d " << FPLOT3D_VERSION << '\n' << kLicenceNotice;
             return 0;
-        }
-        const QtArgument qt = FindQtOption(arg);
-        if (qt.option == nullptr || (!qt.option->takesValue && qt.hasInlineValue)) {
+        case TParser::TKind::Qt:
+            break;
+        case TParser::TKind::NeedsValue:
+            if (i + 1 == args.size()) {
+                err << "fplot3d: option '" << arg << "' needs a value\n";
+                return 2;
+            }
+            ++i;
+            break;
+        case TParser::TKind::Unknown:
             err << "fplot3d: unknown argument '" << arg << "' (try 'fplot3d --help')\n";
             return 2;
         }
-        const bool valueFollows = qt.option->takesValue && !qt.hasInlineValue;
-        if (valueFollows && i + 1 == args.size()) {
-            err << "fplot3d: option '" << arg << "' needs a value\n";
-            return 2;
-        }
-        i += valueFollows ? 2 : 1;
     }
     return std::nullopt;
 }

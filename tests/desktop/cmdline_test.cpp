@@ -30,28 +30,45 @@ struct Case {
     const char* name;
     std::vector<const char*> args;
     std::optional<int> code;
+    const char* err = "";  // the refusal, word for word
 };
 
 const Case kCases[] = {
-    {"no arguments start the window", {}, std::nullopt},
-    {"long help", {"--help"}, 0},
-    {"short help", {"-h"}, 0},
-    {"long version", {"--version"}, 0},
-    {"short version", {"-V"}, 0},
-    {"unknown long option", {"--bogus"}, 2},
-    {"unknown short option", {"-x"}, 2},
-    {"a file name is no argument of ours", {"surface.txt"}, 2},
-    {"an empty argument", {""}, 2},
-    {"help after an unknown argument is not reached", {"--bogus", "--help"}, 2},
-    {"Qt platform with its value", {"-platform", "offscreen"}, std::nullopt},
-    {"Qt option with two dashes", {"--style", "fusion"}, std::nullopt},
-    {"Qt option with an inline value", {"-style=fusion"}, std::nullopt},
-    {"Qt session restart", {"-session", "1234_5678"}, std::nullopt},
-    {"Qt flag", {"-reverse"}, std::nullopt},
-    {"Qt flag given a value", {"-reverse=yes"}, 2},
-    {"Qt option without its value", {"-session"}, 2},
-    {"version after a Qt option", {"-style", "fusion", "--version"}, 0},
-    {"a Qt option's value is not read as an option", {"-title", "--help"}, std::nullopt},
+    {.name = "no arguments start the window", .args = {}, .code = std::nullopt},
+    {.name = "long help", .args = {"--help"}, .code = 0},
+    {.name = "short help", .args = {"-h"}, .code = 0},
+    {.name = "long version", .args = {"--version"}, .code = 0},
+    {.name = "short version", .args = {"-V"}, .code = 0},
+    {.name = "unknown long option", .args = {"--bogus"}, .code = 2,
+     .err = "fplot3d: unknown argument '--bogus' (try 'fplot3d --help')\n"},
+    {.name = "unknown short option", .args = {"-x"}, .code = 2,
+     .err = "fplot3d: unknown argument '-x' (try 'fplot3d --help')\n"},
+    {.name = "two short options run together", .args = {"-hV"}, .code = 2,
+     .err = "fplot3d: unknown argument '-hV' (try 'fplot3d --help')\n"},
+    {.name = "a file name is no argument of ours", .args = {"surface.txt"}, .code = 2,
+     .err = "fplot3d: unknown argument 'surface.txt' (try 'fplot3d --help')\n"},
+    {.name = "an empty argument", .args = {""}, .code = 2,
+     .err = "fplot3d: unknown argument '' (try 'fplot3d --help')\n"},
+    {.name = "a lone double dash", .args = {"--"}, .code = 2,
+     .err = "fplot3d: unknown argument '--' (try 'fplot3d --help')\n"},
+    {.name = "help after an unknown argument is not reached", .args = {"--bogus", "--help"}, .code = 2,
+     .err = "fplot3d: unknown argument '--bogus' (try 'fplot3d --help')\n"},
+    {.name = "help before an unknown argument answers", .args = {"--help", "--bogus"}, .code = 0},
+    {.name = "the first of two unknown arguments is named", .args = {"-a", "-b"}, .code = 2,
+     .err = "fplot3d: unknown argument '-a' (try 'fplot3d --help')\n"},
+    {.name = "Qt platform with its value", .args = {"-platform", "offscreen"}, .code = std::nullopt},
+    {.name = "Qt option with two dashes", .args = {"--style", "fusion"}, .code = std::nullopt},
+    {.name = "Qt option with an inline value", .args = {"-style=fusion"}, .code = std::nullopt},
+    {.name = "Qt option with two dashes and an inline value", .args = {"--style=fusion"}, .code = std::nullopt},
+    {.name = "Qt session restart", .args = {"-session", "1234_5678"}, .code = std::nullopt},
+    {.name = "Qt flag", .args = {"-reverse"}, .code = std::nullopt},
+    {.name = "Qt flag given a value", .args = {"-reverse=yes"}, .code = 2,
+     .err = "fplot3d: unknown argument '-reverse=yes' (try 'fplot3d --help')\n"},
+    {.name = "Qt option without its value", .args = {"-session"}, .code = 2,
+     .err = "fplot3d: option '-session' needs a value\n"},
+    {.name = "version after a Qt option", .args = {"-style", "fusion", "--version"}, .code = 0},
+    {.name = "a Qt option's value is not read as an option", .args = {"-title", "--help"}, .code = std::nullopt},
+    {.name = "a Qt option's value may be empty", .args = {"-title", ""}, .code = std::nullopt},
 };
 
 // Names the row in failure messages instead of dumping its bytes.
@@ -71,9 +88,7 @@ TEST_P(CommandLine, ExitCodeAndStreams) {
         EXPECT_EQ(got.err, "");
     } else {
         EXPECT_EQ(got.out, "");
-        ASSERT_FALSE(got.err.empty());
-        EXPECT_TRUE(got.err.starts_with("fplot3d: ")) << got.err;
-        EXPECT_EQ(got.err.find('\n'), got.err.size() - 1) << "one line: " << got.err;
+        EXPECT_EQ(got.err, c.err);
     }
 }
 

@@ -67,7 +67,7 @@ protected:
     }
 
     QLineEdit* Field(int n) const {
-        QLineEdit* fields[] = {window->E1, window->E2, window->E3, window->E4, window->E5, window->E6};
+        QLineEdit* fields[] = {window->Control<QLineEdit>("E1"), window->Control<QLineEdit>("E2"), window->Control<QLineEdit>("E3"), window->Control<QLineEdit>("E4"), window->Control<QLineEdit>("E5"), window->Control<QLineEdit>("E6")};
         return fields[n - 1];
     }
 
@@ -118,15 +118,15 @@ protected:
 
     // Back to the design values: the start-up picture again, pixel for pixel.
     void ExpectRecovers() const {
-        window->Timer1.stop();
-        window->Rx1->SetValue(design::ViewAngleX);
-        window->Rx2->SetValue(design::ViewAngleZ);
-        window->Rx3->SetValue(design::MagnificationForHeight(Chart().Height()));
-        window->E7->setText(design::Formula);
-        window->M6->trigger();
-        FocusOn(window->E7);
+        window->Control<QTimer>("Timer1")->stop();
+        window->Control<TSpinEdit>("Rx1")->SetValue(design::ViewAngleX);
+        window->Control<TSpinEdit>("Rx2")->SetValue(design::ViewAngleZ);
+        window->Control<TSpinEdit>("Rx3")->SetValue(design::MagnificationForHeight(Chart().Height()));
+        window->Control<QLineEdit>("E7")->setText(design::Formula);
+        window->Control<QAction>("M6")->trigger();
+        FocusOn(window->Control<QLineEdit>("E7"));
         PressEnter();
-        EXPECT_EQ(window->FormulaText, design::Formula.toStdString());
+        EXPECT_EQ(window->State().FormulaText, design::Formula.toStdString());
         EXPECT_TRUE(Picture() == startPicture) << "the start-up picture did not come back";
     }
 
@@ -157,14 +157,14 @@ const std::vector<TextCase>& HugeTexts() {
 TEST_F(BadInputTest, MegabytePastedIntoTheFormulaField) {
     for (const TextCase& c : HugeTexts()) {
         SCOPED_TRACE(c.name);
-        Paste(window->E7, c.text);
+        Paste(window->Control<QLineEdit>("E7"), c.text);
         // The field keeps the text up to its maximum length, in capitals.
-        const int kept = window->E7->maxLength();
+        const int kept = window->Control<QLineEdit>("E7")->maxLength();
         ASSERT_LT(kept, c.text.size());
-        EXPECT_EQ(window->E7->text().size(), kept);
-        EXPECT_TRUE(window->E7->text() == c.text.left(kept).toUpper());
+        EXPECT_EQ(window->Control<QLineEdit>("E7")->text().size(), kept);
+        EXPECT_TRUE(window->Control<QLineEdit>("E7")->text() == c.text.left(kept).toUpper());
         PressEnter();
-        EXPECT_EQ(window->FormulaText.size(), static_cast<std::size_t>(window->E7->text().size()));
+        EXPECT_EQ(window->State().FormulaText.size(), static_cast<std::size_t>(window->Control<QLineEdit>("E7")->text().size()));
         // The cut is told, not silent.
         EXPECT_TRUE(window->HintMessage().startsWith(QStringLiteral("Das Formelfeld fasst höchstens 32767 Zeichen")))
             << window->HintMessage().toStdString();
@@ -183,12 +183,12 @@ TEST_F(BadInputTest, MegabytePastedIntoEachIntervalFieldThenWheel) {
             PressEnter();
             ExpectSanePicture();
             Wheel(Field(n), -QWheelEvent::DefaultDeltasPerStep);
-            Wheel(window->P3D1, 240);
+            Wheel(window->Control<TPlot3D>("P3D1"), 240);
             ExpectSanePicture();
             // The wheel rewrote every field as a plain number.
             EXPECT_LT(Field(n)->text().size(), 400);
         }
-        window->M6->trigger();
+        window->Control<QAction>("M6")->trigger();
     }
     ExpectRecovers();
 }
@@ -209,10 +209,10 @@ TEST_F(BadInputTest, CharactersOutsideTheCodePageStartNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window->E7->setText(c.typed);
-        FocusOn(window->E7);
+        window->Control<QLineEdit>("E7")->setText(c.typed);
+        FocusOn(window->Control<QLineEdit>("E7"));
         PressEnter();
-        EXPECT_EQ(window->FormulaText, c.reaches);
+        EXPECT_EQ(window->State().FormulaText, c.reaches);
         for (int n = 1; n <= 6; ++n) Field(n)->setText(c.typed);
         PressEnter();
         ExpectSanePicture();
@@ -234,13 +234,13 @@ TEST_F(BadInputTest, NulAndControlCharacters) {
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        window->E7->setText(text);
+        window->Control<QLineEdit>("E7")->setText(text);
         SetFields(text, text);
-        FocusOn(window->E7);
+        FocusOn(window->Control<QLineEdit>("E7"));
         PressEnter();
-        EXPECT_EQ(window->FormulaText.size(), static_cast<std::size_t>(window->E7->text().size()));
+        EXPECT_EQ(window->State().FormulaText.size(), static_cast<std::size_t>(window->Control<QLineEdit>("E7")->text().size()));
         ExpectSanePicture();
-        Wheel(window->P3D1, QWheelEvent::DefaultDeltasPerStep);
+        Wheel(window->Control<TPlot3D>("P3D1"), QWheelEvent::DefaultDeltasPerStep);
         ExpectSanePicture();
     }
     ExpectRecovers();
@@ -268,39 +268,39 @@ TEST_F(BadInputTest, DegenerateAndNonFiniteLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetFields(c.lower, c.upper);
-        FocusOn(window->E1);
+        FocusOn(window->Control<QLineEdit>("E1"));
         PressEnter();
         ExpectSanePicture();
-        for (QAction* zoom : {window->M7, window->M8}) {
+        for (QAction* zoom : {window->Control<QAction>("M7"), window->Control<QAction>("M8")}) {
             zoom->trigger();
             ExpectSanePicture();
         }
         // Turning and resizing redraw with the same limits.
-        window->Rx1->SetValue(30);
-        window->Rx2->SetValue(200);
-        window->Rx3->SetValue(2);
+        window->Control<TSpinEdit>("Rx1")->SetValue(30);
+        window->Control<TSpinEdit>("Rx2")->SetValue(200);
+        window->Control<TSpinEdit>("Rx3")->SetValue(2);
         ExpectSanePicture();
-        window->Rx1->SetValue(design::ViewAngleX);
-        window->Rx2->SetValue(design::ViewAngleZ);
+        window->Control<TSpinEdit>("Rx1")->SetValue(design::ViewAngleX);
+        window->Control<TSpinEdit>("Rx2")->SetValue(design::ViewAngleZ);
     }
     ExpectRecovers();
 }
 
 TEST_F(BadInputTest, MagnificationAtBothEnds) {
-    window->CB1->click();  // the cube and the scales draw far out too
-    window->CB4->click();
+    window->Control<QCheckBox>("CB1")->click();  // the cube and the scales draw far out too
+    window->Control<QCheckBox>("CB4")->click();
     for (const QString& typed : {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("999999999"),
                                  QStringLiteral("-5"), QStringLiteral("1e308")}) {
         SCOPED_TRACE(typed.toStdString());
-        window->Rx3->SetText(typed);
+        window->Control<TSpinEdit>("Rx3")->SetText(typed);
         EXPECT_GE(Chart().Magnification(), 0.001);
         EXPECT_LE(Chart().Magnification(), 3.0);
         Chart().Repaint();
         const QImage image = Chart().OffscreenImage();
         EXPECT_EQ(image.size(), Chart().size());
     }
-    window->CB1->click();
-    window->CB4->click();
+    window->Control<QCheckBox>("CB1")->click();
+    window->Control<QCheckBox>("CB4")->click();
     ExpectRecovers();
 }
 
@@ -308,7 +308,7 @@ TEST_F(BadInputTest, TenThousandWheelStepsInARow) {
     for (const int direction : {-1, 1}) {
         SCOPED_TRACE(direction);
         const int delta = direction * QWheelEvent::DefaultDeltasPerStep;
-        for (int i = 0; i < 5000; ++i) Wheel(i % 2 ? static_cast<QWidget*>(window->P3D1) : window->E7, delta);
+        for (int i = 0; i < 5000; ++i) Wheel(i % 2 ? static_cast<QWidget*>(window->Control<TPlot3D>("P3D1")) : window->Control<QLineEdit>("E7"), delta);
         ExpectSanePicture();
         for (int n = 1; n <= 6; ++n) EXPECT_LT(Field(n)->text().size(), 400);
     }

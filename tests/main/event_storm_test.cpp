@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <array>
@@ -25,7 +26,7 @@ protected:
         // The animation may run, but its ticks come from the storm alone: the
         // timer's own ticks would arrive at wall-clock rate, and a seed would
         // not give the same run twice.
-        window->Timer1.blockSignals(true);
+        window->Control<QTimer>("Timer1")->blockSignals(true);
         // The colour commands must not open a modal dialog: half of the
         // requests are cancelled, the rest pick a random colour.
         window->ChooseColor = [this]() -> std::optional<QColor> {
@@ -34,20 +35,20 @@ protected:
         };
         // Nor may the picture commands (Ctrl+P is among the keys): every
         // dialog is cancelled, and no message box would be answered.
-        window->ChoosePictureFile = [] { return std::optional<Tfplot3d::TPictureRequest>(); };
-        window->ChooseTableFile = [] { return std::optional<QString>(); };
-        window->ChoosePrinter = [](QPrinter&) { return false; };
-        window->ShowError = [](const QString&, const QString&) {};
+        window->Pictures().ChoosePictureFile = [] { return std::optional<TPictureCommands::TPictureRequest>(); };
+        window->Pictures().ChooseTableFile = [] { return std::optional<QString>(); };
+        window->Pictures().ChoosePrinter = [](QPrinter&) { return false; };
+        window->Pictures().ShowError = [](const QString&, const QString&) {};
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
     // The controls a user can reach, the chart and the window itself.
     QList<QWidget*> Targets() const {
-        return {window->E7,  window->E1,  window->E2,  window->E3,  window->E4,          window->E5,
-                window->E6,  window->Rx1, window->Rx2, window->Rx3, window->Rx4,         window->Rx5,
-                window->Rx6, window->CB1, window->CB3, window->CB4, window->Rg1->Item(0), window->Rg1->Item(1),
-                window->Rg1->Item(2), window->D1, window->D2, window->P3D1, window.get()};
+        return {window->Control<QLineEdit>("E7"),  window->Control<QLineEdit>("E1"),  window->Control<QLineEdit>("E2"),  window->Control<QLineEdit>("E3"),  window->Control<QLineEdit>("E4"),          window->Control<QLineEdit>("E5"),
+                window->Control<QLineEdit>("E6"),  window->Control<TSpinEdit>("Rx1"), window->Control<TSpinEdit>("Rx2"), window->Control<TSpinEdit>("Rx3"), window->Control<TSpinEdit>("Rx4"),         window->Control<TSpinEdit>("Rx5"),
+                window->Control<TSpinEdit>("Rx6"), window->Control<QCheckBox>("CB1"), window->Control<QCheckBox>("CB3"), window->Control<QCheckBox>("CB4"), window->Control<TRadioGroup>("Rg1")->Item(0), window->Control<TRadioGroup>("Rg1")->Item(1),
+                window->Control<TRadioGroup>("Rg1")->Item(2), window->Control<QPushButton>("D1"), window->Control<QPushButton>("D2"), window->Control<TPlot3D>("P3D1"), window.get()};
     }
 
     // Every key but Esc, which would end the storm early.
@@ -100,7 +101,7 @@ protected:
 
     // Every menu command but "Beenden".
     void Menu() {
-        QAction* actions[] = {window->M6, window->M7, window->M8, window->M9, window->M12, window->sim1, window->M3};
+        QAction* actions[] = {window->Control<QAction>("M6"), window->Control<QAction>("M7"), window->Control<QAction>("M8"), window->Control<QAction>("M9"), window->Control<QAction>("M12"), window->Control<QAction>("sim1"), window->Control<QAction>("M3")};
         actions[Pick(static_cast<int>(std::size(actions)))]->trigger();
     }
 
@@ -122,7 +123,7 @@ protected:
                 break;
             case 5:
             case 6:
-                Drag(Pick(3) == 0 ? target : window->P3D1);
+                Drag(Pick(3) == 0 ? target : window->Control<TPlot3D>("P3D1"));
                 break;
             case 7:
                 Wheel(target);
@@ -132,7 +133,7 @@ protected:
                 break;
             case 9:
                 // The animation's tick, while it is on.
-                if (window->Timer1.isActive()) window->T1Ti();
+                if (window->Control<QTimer>("Timer1")->isActive()) window->T1Ti();
                 break;
         }
     }
@@ -144,23 +145,23 @@ TEST_F(EventStormTest, WindowSurvivesAndStillClosesOnEscape) {
     for (int i = 0; i < StormEvents; ++i) {
         // The animation runs in the second and the last quarter of the storm.
         const bool animate = (i / (StormEvents / 4)) % 2 == 1;
-        if (animate != window->Timer1.isActive()) window->S25C();
+        if (animate != window->Control<QTimer>("Timer1")->isActive()) window->Control<QPushButton>("D2")->click();
         OneEvent();
         if (i % 50 == 0) QApplication::processEvents();
         ASSERT_TRUE(window->isVisible()) << "closed by event " << i;
     }
-    window->Timer1.stop();
+    window->Control<QTimer>("Timer1")->stop();
     QApplication::processEvents();
 
     // Still drawing: a draw command paints again.
     const int paints = Chart().PaintCount();
-    window->D1C();
+    window->Control<QPushButton>("D1")->click();
     EXPECT_GT(Chart().PaintCount(), paints);
 
     // A context menu left open by the storm would take the first Esc.
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QApplication::setActiveWindow(window.get());
-    FocusOn(window->E7);
+    FocusOn(window->Control<QLineEdit>("E7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
 }

@@ -33,31 +33,31 @@ class ExplainDrawing : public WindowTest, public ::testing::WithParamInterface<D
 
 TEST_P(ExplainDrawing, MessageAndUnreadRest) {
     const DrawCase& c = GetParam();
-    window->E1->setText(c.xLow);
-    window->E7->setText(c.formula);
-    window->D1->click();
+    window->Control<QLineEdit>("E1")->setText(c.xLow);
+    window->Control<QLineEdit>("E7")->setText(c.formula);
+    window->Control<QPushButton>("D1")->click();
 
     const QString message = window->HintMessage();
     for (const QString& piece : c.message) EXPECT_TRUE(message.contains(piece)) << message.toStdString() << "\n  lacks: " << piece.toStdString();
     if (c.message.isEmpty()) {
         EXPECT_EQ(message, QString());
-        EXPECT_EQ(window->Label1->text(), Hint);
-        EXPECT_EQ(window->Label1->toolTip(), QString());
+        EXPECT_EQ(window->Control<QLabel>("Label1")->text(), Hint);
+        EXPECT_EQ(window->Control<QLabel>("Label1")->toolTip(), QString());
     } else {
-        EXPECT_NE(window->Label1->text(), Hint);
-        EXPECT_TRUE(window->Label1->toolTip().contains(message.toHtmlEscaped()));
-        EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
+        EXPECT_NE(window->Control<QLabel>("Label1")->text(), Hint);
+        EXPECT_TRUE(window->Control<QLabel>("Label1")->toolTip().contains(message.toHtmlEscaped()));
+        EXPECT_EQ(window->Control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
         // The label keeps its place and size; its text fits in.
-        EXPECT_EQ(window->Label1->geometry(), QRect(16, 560, 150, 28));
-        const QFontMetrics fm(window->Label1->font());
-        for (const QString& line : window->Label1->text().split(u'\n')) EXPECT_LE(fm.horizontalAdvance(line), 150) << line.toStdString();
-        EXPECT_LE(fm.lineSpacing() * window->Label1->text().count(u'\n'), 28);
+        EXPECT_EQ(window->Control<QLabel>("Label1")->geometry(), QRect(16, 560, 150, 28));
+        const QFontMetrics fm(window->Control<QLabel>("Label1")->font());
+        for (const QString& line : window->Control<QLabel>("Label1")->text().split(u'\n')) EXPECT_LE(fm.horizontalAdvance(line), 150) << line.toStdString();
+        EXPECT_LE(fm.lineSpacing() * window->Control<QLabel>("Label1")->text().count(u'\n'), 28);
     }
     if (c.readTo < 0) {
-        EXPECT_FALSE(window->E7->hasSelectedText());
+        EXPECT_FALSE(window->Control<QLineEdit>("E7")->hasSelectedText());
     } else {
-        EXPECT_EQ(window->E7->selectionStart(), c.readTo);
-        EXPECT_EQ(window->E7->selectedText(), c.formula.mid(c.readTo));
+        EXPECT_EQ(window->Control<QLineEdit>("E7")->selectionStart(), c.readTo);
+        EXPECT_EQ(window->Control<QLineEdit>("E7")->selectedText(), c.formula.mid(c.readTo));
     }
 }
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A field that counts as 0 is marked with a tooltip that says why; the mark
 // goes once it reads.
 TEST_F(WindowTest, UnreadableIntervalFieldsAreMarked) {
-    const QColor plain = window->E2->palette().color(QPalette::Base);
+    const QColor plain = window->Control<QLineEdit>("E2")->palette().color(QPalette::Base);
     struct Field {
         QString text;
         bool marked;
@@ -112,20 +112,20 @@ TEST_F(WindowTest, UnreadableIntervalFieldsAreMarked) {
         {QStringLiteral("q-4"), false, QString()},
     };
     for (const Field& f : rows) {
-        window->E2->setText(f.text);
-        window->D1->click();
-        EXPECT_EQ(window->E2->palette().color(QPalette::Base) != plain, f.marked) << f.text.toStdString();
-        EXPECT_EQ(window->E2->toolTip().contains(QStringLiteral("zählt als 0")), f.marked) << f.text.toStdString();
-        EXPECT_TRUE(window->E2->toolTip().contains(f.why.toHtmlEscaped())) << window->E2->toolTip().toStdString();
-        EXPECT_EQ(window->E5->palette().color(QPalette::Base), plain);
+        window->Control<QLineEdit>("E2")->setText(f.text);
+        window->Control<QPushButton>("D1")->click();
+        EXPECT_EQ(window->Control<QLineEdit>("E2")->palette().color(QPalette::Base) != plain, f.marked) << f.text.toStdString();
+        EXPECT_EQ(window->Control<QLineEdit>("E2")->toolTip().contains(QStringLiteral("zählt als 0")), f.marked) << f.text.toStdString();
+        EXPECT_TRUE(window->Control<QLineEdit>("E2")->toolTip().contains(f.why.toHtmlEscaped())) << window->Control<QLineEdit>("E2")->toolTip().toStdString();
+        EXPECT_EQ(window->Control<QLineEdit>("E5")->palette().color(QPalette::Base), plain);
     }
 }
 
 // The tooltip names the grid point nearest the pointer on the front-most
 // cell, with the formula's value where the z interval cut it.
 TEST_F(WindowTest, PointTooltip) {
-    window->E7->setText(QStringLiteral("X*2"));
-    window->D1->click();
+    window->Control<QLineEdit>("E7")->setText(QStringLiteral("X*2"));
+    window->Control<QPushButton>("D1")->click();
     const auto pixelOf = [this](int i, int j) {
         return Chart().Project(Chart().GridModelX(i), Chart().GridModelY(j), Chart().ModelZ(Chart().Grid().Cell(i, j)));
     };
@@ -145,9 +145,9 @@ TEST_F(WindowTest, PointTooltip) {
         EXPECT_EQ(QToolTip::text(), r.tip);
     }
     EXPECT_EQ(window->PointTip({3, 3}), QString());  // the background
-    window->Timer1.start();
+    window->Control<QTimer>("Timer1")->start();
     EXPECT_EQ(window->PointTip(pixelOf(10, 27)), QString());  // nothing while the animation runs
-    window->Timer1.stop();
+    window->Control<QTimer>("Timer1")->stop();
 }
 
 }  // namespace

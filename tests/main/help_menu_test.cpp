@@ -38,7 +38,7 @@ void TypeText(QWidget* w, const QString& text) {
 
 class HelpTest : public WindowTest {
 protected:
-    THelpMenu& Help() const { return *window->Help; }
+    THelpMenu& Help() const { return window->Help(); }
 
     TFunctionReference& OpenReference() {
         Help().ShowReference();
@@ -90,8 +90,8 @@ TEST_F(HelpTest, HilfeIsTheLastMenuAndHoldsItsCommands) {
 }
 
 TEST_F(HelpTest, F1OpensTheReferenceBesideTheWindowFromEveryControl) {
-    const QList<QWidget*> controls{window->E7,  window->E1,           window->Rx1, window->Rx5, window->Rx6,
-                                   window->CB3, window->Rg1->Item(1), window->D1,  window->D2};
+    const QList<QWidget*> controls{window->Control<QLineEdit>("E7"),  window->Control<QLineEdit>("E1"),           window->Control<TSpinEdit>("Rx1"), window->Control<TSpinEdit>("Rx5"), window->Control<TSpinEdit>("Rx6"),
+                                   window->Control<QCheckBox>("CB3"), window->Control<TRadioGroup>("Rg1")->Item(1), window->Control<QPushButton>("D1"),  window->Control<QPushButton>("D2")};
     TFunctionReference* first = nullptr;
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
@@ -181,7 +181,7 @@ TEST_F(HelpTest, SearchFiltersAsYouType) {
     EXPECT_EQ(r.List->currentItem(), nullptr);
     EXPECT_EQ(r.Hint->text(), QString("Nichts gefunden."));
     QTest::keyClick(r.Search, Qt::Key_Return);  // nothing to insert
-    EXPECT_EQ(window->E7->text(), QString("SIN(X+Y+Q)*X"));
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->text(), QString("SIN(X+Y+Q)*X"));
 }
 
 enum class Way { DoubleClick, EnterInList, EnterInSearch };
@@ -211,8 +211,8 @@ TEST_F(HelpTest, DoubleClickOrEnterInsertsTheNameAtTheCursor) {
     };
     for (const InsertCase& c : cases) {
         SCOPED_TRACE(c.name);
-        window->E7->setText("X+Y");
-        window->E7->setCursorPosition(2);
+        window->Control<QLineEdit>("E7")->setText("X+Y");
+        window->Control<QLineEdit>("E7")->setCursorPosition(2);
         r.Search->clear();
         QTest::keyClicks(r.Search, QString::fromUtf8(c.search));
         QTreeWidgetItem* item = Item(r, QString::fromUtf8(c.item));
@@ -235,12 +235,12 @@ TEST_F(HelpTest, DoubleClickOrEnterInsertsTheNameAtTheCursor) {
                 QTest::keyClick(r.Search, Qt::Key_Return);
                 break;
         }
-        EXPECT_EQ(window->E7->text(), QString::fromUtf8(c.result));
-        EXPECT_EQ(window->E7->cursorPosition(), c.cursor);
+        EXPECT_EQ(window->Control<QLineEdit>("E7")->text(), QString::fromUtf8(c.result));
+        EXPECT_EQ(window->Control<QLineEdit>("E7")->cursorPosition(), c.cursor);
         // Inserting does not draw: that stays with Enter in the window.
-        EXPECT_EQ(window->FormulaText, "SIN(X+Y+Q)*X");
+        EXPECT_EQ(window->State().FormulaText, "SIN(X+Y+Q)*X");
         if (c.cursor != 2) {
-            EXPECT_EQ(window->focusWidget(), window->E7);
+            EXPECT_EQ(window->focusWidget(), window->Control<QLineEdit>("E7"));
         }
     }
 }
@@ -271,7 +271,7 @@ protected:
     }
 
     void StopAnimation() const {
-        if (window->Timer1.isActive()) window->S25C();
+        if (window->Control<QTimer>("Timer1")->isActive()) window->Control<QPushButton>("D2")->click();
     }
 };
 
@@ -281,30 +281,30 @@ TEST_P(ExampleTest, DrawsAsIfTypedWithEveryPointReadCleanly) {
     const int paints = Chart().PaintCount();
     Help().Examples->actions().at(static_cast<qsizetype>(GetParam()))->trigger();
 
-    const QList<QLineEdit*> fields{window->E1, window->E4, window->E2, window->E5, window->E3, window->E6};
+    const QList<QLineEdit*> fields{window->Control<QLineEdit>("E1"), window->Control<QLineEdit>("E4"), window->Control<QLineEdit>("E2"), window->Control<QLineEdit>("E5"), window->Control<QLineEdit>("E3"), window->Control<QLineEdit>("E6")};
     const std::string_view texts[] = {e.x.low, e.x.high, e.y.low, e.y.high, e.z.low, e.z.high};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(fields[k]->text(), Utf8(texts[k])) << fields[k]->objectName().toStdString();
-    EXPECT_EQ(window->E7->text(), Utf8(e.formula));
-    EXPECT_EQ(window->FormulaText, design::ToFormulaText(Utf8(e.formula)));
-    EXPECT_EQ(window->Rx1->Value(), e.angleX);
-    EXPECT_EQ(window->Rx2->Value(), e.angleZ);
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->text(), Utf8(e.formula));
+    EXPECT_EQ(window->State().FormulaText, design::ToFormulaText(Utf8(e.formula)));
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx1")->Value(), e.angleX);
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx2")->Value(), e.angleZ);
     EXPECT_EQ(Chart().ViewAngleX(), e.angleX);
     EXPECT_EQ(Chart().ViewAngleZ(), e.angleZ);
     EXPECT_GT(Chart().PaintCount(), paints);
-    EXPECT_EQ(window->Timer1.isActive(), e.animateQ);
-    EXPECT_EQ(window->D2->text(), QString(e.animateQ ? "Stopp" : "Simulation"));
+    EXPECT_EQ(window->Control<QTimer>("Timer1")->isActive(), e.animateQ);
+    EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString(e.animateQ ? "Stopp" : "Simulation"));
     if (e.animateQ) {
-        EXPECT_EQ(window->Rg1->ItemIndex(), 2);
+        EXPECT_EQ(window->Control<TRadioGroup>("Rg1")->ItemIndex(), 2);
     }
     StopAnimation();
 
     // Every point the chart samples, read to the end without status 1 or 2.
     const sampling::TChartRanges ranges = design::RangesOf(Chart());
-    const std::string sampled = sampling::ReplaceAll(window->FormulaText, "Y", "(P)");
-    EXPECT_TRUE(fktint_test::ReadsToEnd(sampled, 0.3, -0.7, window->Rx5->Value()));
+    const std::string sampled = sampling::ReplaceAll(window->State().FormulaText, "Y", "(P)");
+    EXPECT_TRUE(fktint_test::ReadsToEnd(sampled, 0.3, -0.7, window->Control<TSpinEdit>("Rx5")->Value()));
     fktint::ResetInterpreterState();
-    fktint::ParamQ = window->Rx5->Value();
-    const sampling::TStatusGrid statuses = sampling::SampleStatuses(window->FormulaText, ranges);
+    fktint::ParamQ = window->Control<TSpinEdit>("Rx5")->Value();
+    const sampling::TStatusGrid statuses = sampling::SampleStatuses(window->State().FormulaText, ranges);
     for (std::size_t i = 0; i < statuses.size(); ++i)
         for (std::size_t j = 0; j < statuses[i].size(); ++j)
             ASSERT_TRUE(statuses[i][j] != fktint::CalcStatus::Unreadable && statuses[i][j] != fktint::CalcStatus::Domain)
@@ -312,17 +312,17 @@ TEST_P(ExampleTest, DrawsAsIfTypedWithEveryPointReadCleanly) {
 
     // The same, typed and drawn with Enter, gives the same picture.
     const std::vector<double> drawn = Cells();
-    window->M6->trigger();
-    window->E7->setText("0");
-    window->D1C();
+    window->Control<QAction>("M6")->trigger();
+    window->Control<QLineEdit>("E7")->setText("0");
+    window->Control<QPushButton>("D1")->click();
     ASSERT_NE(Cells(), drawn);
     for (int k = 0; k < 6; ++k) Type(fields[k], Utf8(texts[k]));
-    Type(window->Rx1, QString::number(e.angleX));
-    Type(window->Rx2, QString::number(e.angleZ));
-    window->E7->clear();
-    FocusOn(window->E7);
-    QTest::keyClicks(window->E7, Utf8(e.formula).toLower());
-    QTest::keyClick(window->E7, Qt::Key_Return);
+    Type(window->Control<TSpinEdit>("Rx1"), QString::number(e.angleX));
+    Type(window->Control<TSpinEdit>("Rx2"), QString::number(e.angleZ));
+    window->Control<QLineEdit>("E7")->clear();
+    FocusOn(window->Control<QLineEdit>("E7"));
+    QTest::keyClicks(window->Control<QLineEdit>("E7"), Utf8(e.formula).toLower());
+    QTest::keyClick(window->Control<QLineEdit>("E7"), Qt::Key_Return);
     EXPECT_EQ(Cells(), drawn);
     EXPECT_EQ(design::RangesOf(Chart()).xLow, ranges.xLow);
     EXPECT_EQ(design::RangesOf(Chart()).zHigh, ranges.zHigh);
@@ -349,19 +349,19 @@ TEST_F(HelpTest, AStillExampleStopsTheAnimationAndAnAnimatedOneStartsTheQSweep) 
     ASSERT_GE(still, 0);
     ASSERT_GE(animated, 0);
 
-    window->Rg1->SetItemIndex(0);
-    window->S25C();  // the x-axis turn runs
+    window->Control<TRadioGroup>("Rg1")->SetItemIndex(0);
+    window->Control<QPushButton>("D2")->click();  // the x-axis turn runs
     Help().Examples->actions().at(animated)->trigger();
-    EXPECT_TRUE(window->Timer1.isActive());
-    EXPECT_EQ(window->Rg1->ItemIndex(), 2);
-    const double q = window->Rx5->Value();
+    EXPECT_TRUE(window->Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(window->Control<TRadioGroup>("Rg1")->ItemIndex(), 2);
+    const double q = window->Control<TSpinEdit>("Rx5")->Value();
     QTest::qWait(60);
-    EXPECT_NE(window->Rx5->Value(), q);  // Q moves
+    EXPECT_NE(window->Control<TSpinEdit>("Rx5")->Value(), q);  // Q moves
 
     Help().Examples->actions().at(still)->trigger();
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_EQ(window->D2->text(), QString("Simulation"));
-    EXPECT_EQ(window->Rg1->ItemIndex(), 2);  // the choice stays for the next start
+    EXPECT_FALSE(window->Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString("Simulation"));
+    EXPECT_EQ(window->Control<TRadioGroup>("Rg1")->ItemIndex(), 2);  // the choice stays for the next start
 }
 
 TEST_F(HelpTest, AboutBoxesShowNameVersionAndLicence) {

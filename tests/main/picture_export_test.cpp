@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        window->ShowError = [this](const QString& title, const QString& text) {
+        window->Pictures().ShowError = [this](const QString& title, const QString& text) {
             error.title = title;
             error.text = text;
             ++error.shown;
@@ -41,10 +41,10 @@ protected:
     }
     // Saves through the menu command with the file dialog answered.
     void Save(const QString& fileName, picture::TFormat format, QSize size) {
-        window->ChoosePictureFile = [=]() -> std::optional<Tfplot3d::TPictureRequest> {
-            return Tfplot3d::TPictureRequest{fileName, format, size};
+        window->Pictures().ChoosePictureFile = [=]() -> std::optional<TPictureCommands::TPictureRequest> {
+            return TPictureCommands::TPictureRequest{fileName, format, size};
         };
-        window->SavePicture->trigger();
+        window->Pictures().SavePicture->trigger();
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QImage Shown() const { return Chart().OffscreenImage().copy(); }
@@ -67,19 +67,19 @@ TEST_F(PictureTest, MenuBildFollowsSimulationAndTheChartOffersTheSameCommands) {
     EXPECT_EQ(bar[2]->text(), QStringLiteral("Simulation"));
     EXPECT_EQ(bar[3]->text(), QStringLiteral("Bild"));
     QStringList items;
-    for (QAction* a : window->PictureMenu->actions())
+    for (QAction* a : window->Pictures().PictureMenu->actions())
         if (!a->isSeparator()) items << a->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
                                   QStringLiteral("Drucken …"), QStringLiteral("Wertetabelle speichern …")}));
-    EXPECT_EQ(window->ChartMenu->actions(), window->PictureMenu->actions());
+    EXPECT_EQ(window->Pictures().ChartMenu->actions(), window->Pictures().PictureMenu->actions());
 
     // The chart's context-menu request (a right click) opens it; the
     // picture does not move.
     const double ax = Chart().ViewAngleX(), az = Chart().ViewAngleZ();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(300, 300), window->P3D1->mapToGlobal(QPoint(300, 300)));
-    QApplication::sendEvent(window->P3D1, &request);
-    EXPECT_TRUE(window->ChartMenu->isVisible());
-    window->ChartMenu->close();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(300, 300), window->Control<TPlot3D>("P3D1")->mapToGlobal(QPoint(300, 300)));
+    QApplication::sendEvent(window->Control<TPlot3D>("P3D1"), &request);
+    EXPECT_TRUE(window->Pictures().ChartMenu->isVisible());
+    window->Pictures().ChartMenu->close();
     EXPECT_EQ(Chart().ViewAngleX(), ax);
     EXPECT_EQ(Chart().ViewAngleZ(), az);
 }
@@ -106,8 +106,8 @@ TEST_F(PictureTest, SavedPngEqualsTheChartPixelForPixelAndScalesToAnySize) {
 }
 
 TEST_F(PictureTest, SvgIsAVectorPictureThatRendersLikeThePng) {
-    window->CB1->setChecked(true);  // cube and scales: faces, lines and text
-    window->CB4->setChecked(true);
+    window->Control<QCheckBox>("CB1")->setChecked(true);  // cube and scales: faces, lines and text
+    window->Control<QCheckBox>("CB4")->setChecked(true);
     Save(Path("bild.svg"), picture::TFormat::Svg, Chart().size());
     EXPECT_EQ(error.shown, 0) << error.text.toStdString();
     QFile file(Path("bild.svg"));
@@ -128,8 +128,8 @@ TEST_F(PictureTest, SvgIsAVectorPictureThatRendersLikeThePng) {
 }
 
 TEST_F(PictureTest, PdfHasOnePageThatRendersLikeThePng) {
-    window->CB1->setChecked(true);
-    window->CB4->setChecked(true);
+    window->Control<QCheckBox>("CB1")->setChecked(true);
+    window->Control<QCheckBox>("CB4")->setChecked(true);
     Save(Path("bild.pdf"), picture::TFormat::Pdf, Chart().size());
     EXPECT_EQ(error.shown, 0) << error.text.toStdString();
     QFile file(Path("bild.pdf"));
@@ -149,12 +149,12 @@ TEST_F(PictureTest, PdfHasOnePageThatRendersLikeThePng) {
 }
 
 TEST_F(PictureTest, PrintFillsOnePageWithThePicture) {
-    window->ChoosePrinter = [this](QPrinter& printer) {
+    window->Pictures().ChoosePrinter = [this](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(Path("druck.pdf"));
         return true;
     };
-    window->PrintPicture->trigger();
+    window->Pictures().PrintPicture->trigger();
     EXPECT_EQ(error.shown, 0) << error.text.toStdString();
     ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"), {"-png", "-r", "40", Path("druck.pdf"), Path("druck")}), 0);
     const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("druck*.png")}, QDir::Files);
@@ -171,11 +171,11 @@ TEST_F(PictureTest, PrintFillsOnePageWithThePicture) {
     EXPECT_GT(last - first, page.width() / 2);
 
     // Cancelled: nothing is printed.
-    window->ChoosePrinter = [this](QPrinter& printer) {
+    window->Pictures().ChoosePrinter = [this](QPrinter& printer) {
         printer.setOutputFileName(Path("nicht.pdf"));
         return false;
     };
-    window->PrintPicture->trigger();
+    window->Pictures().PrintPicture->trigger();
     EXPECT_FALSE(QFile::exists(Path("nicht.pdf")));
 }
 
@@ -204,10 +204,10 @@ TEST_F(PictureTest, FittedPictureKeepsItsAspectRatioCentred) {
 }
 
 TEST_F(PictureTest, ValueTableHoldsTheChartsGridBitForBit) {
-    window->E7->setText(QStringLiteral("X*Y"));
-    window->D1C();
-    window->ChooseTableFile = [this] { return std::optional<QString>(Path("tabelle.csv")); };
-    window->SaveTable->trigger();
+    window->Control<QLineEdit>("E7")->setText(QStringLiteral("X*Y"));
+    window->Control<QPushButton>("D1")->click();
+    window->Pictures().ChooseTableFile = [this] { return std::optional<QString>(Path("tabelle.csv")); };
+    window->Pictures().SaveTable->trigger();
     EXPECT_EQ(error.shown, 0) << error.text.toStdString();
     QFile file(Path("tabelle.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -233,20 +233,20 @@ TEST_F(PictureTest, ValueTableHoldsTheChartsGridBitForBit) {
 TEST_F(PictureTest, ClipboardHoldsTheChartAndTextFieldsKeepTheirOwnCopy) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
-    FocusOn(window->CB3);
+    FocusOn(window->Control<QCheckBox>("CB3"));
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(SamePixels(clipboard->image(), Shown()));
 
     clipboard->clear();
-    FocusOn(window->E7);
-    window->E7->selectAll();
+    FocusOn(window->Control<QLineEdit>("E7"));
+    window->Control<QLineEdit>("E7")->selectAll();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), window->E7->text());
+    EXPECT_EQ(clipboard->text(), window->Control<QLineEdit>("E7")->text());
     EXPECT_TRUE(clipboard->image().isNull());
 
     clipboard->clear();
-    FocusOn(window->Rx1);
-    window->Rx1->selectAll();
+    FocusOn(window->Control<TSpinEdit>("Rx1"));
+    window->Control<TSpinEdit>("Rx1")->selectAll();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QStringLiteral("66"));
     EXPECT_TRUE(clipboard->image().isNull());
@@ -254,15 +254,15 @@ TEST_F(PictureTest, ClipboardHoldsTheChartAndTextFieldsKeepTheirOwnCopy) {
 
 TEST_F(PictureTest, CtrlSAndCtrlPAskWhereverTheFocusIs) {
     int asked = 0, printers = 0;
-    window->ChoosePictureFile = [&]() -> std::optional<Tfplot3d::TPictureRequest> {
+    window->Pictures().ChoosePictureFile = [&]() -> std::optional<TPictureCommands::TPictureRequest> {
         ++asked;
         return std::nullopt;
     };
-    window->ChoosePrinter = [&](QPrinter&) {
+    window->Pictures().ChoosePrinter = [&](QPrinter&) {
         ++printers;
         return false;
     };
-    for (QWidget* focus : {static_cast<QWidget*>(window->E7), static_cast<QWidget*>(window->D1)}) {
+    for (QWidget* focus : {static_cast<QWidget*>(window->Control<QLineEdit>("E7")), static_cast<QWidget*>(window->Control<QPushButton>("D1"))}) {
         FocusOn(focus);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
@@ -314,13 +314,13 @@ TEST_F(PictureTest, FailureIsToldAndLeavesNoFileAndTheOldFileAsItWas) {
               QStringList{QStringLiteral("alt.png")});
 
     // The table alike; and the window goes on working.
-    window->ChooseTableFile = [] { return std::optional<QString>(QStringLiteral("/proc/tabelle.csv")); };
+    window->Pictures().ChooseTableFile = [] { return std::optional<QString>(QStringLiteral("/proc/tabelle.csv")); };
     error = {};
-    window->SaveTable->trigger();
+    window->Pictures().SaveTable->trigger();
     EXPECT_EQ(error.shown, 1);
     EXPECT_EQ(error.title, QStringLiteral("Wertetabelle speichern"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/tabelle.csv")));
-    window->Rx2->SetValue(200);
+    window->Control<TSpinEdit>("Rx2")->SetValue(200);
     EXPECT_EQ(Chart().ViewAngleZ(), 200);
 }
 

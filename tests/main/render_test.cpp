@@ -46,9 +46,9 @@ class EqualsTheWindow : public WindowTest, public testing::WithParamInterface<Eq
 
 TEST_P(EqualsTheWindow, PixelForPixel) {
     const EqualsWindowCase& c = GetParam();
-    window->CB1->setChecked(c.cube);
-    window->CB4->setChecked(c.coords);
-    if (c.gradation) window->Rx4->SetValue(*c.gradation);
+    window->Control<QCheckBox>("CB1")->setChecked(c.cube);
+    window->Control<QCheckBox>("CB4")->setChecked(c.coords);
+    if (c.gradation) window->Control<TSpinEdit>("Rx4")->SetValue(*c.gradation);
     const QImage shown = Chart().OffscreenImage().copy();
     if (c.program) {
         QTemporaryDir dir;
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EqualsWindowCase>& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, ProgramWritesVectorPicturesByTheirExtension) {
-    window->CB1->setChecked(true);
-    window->CB4->setChecked(true);
+    window->Control<QCheckBox>("CB1")->setChecked(true);
+    window->Control<QCheckBox>("CB4")->setChecked(true);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QStringList common{"--cube", "on", "--coords", "on"};
@@ -121,8 +121,8 @@ TEST_F(WindowTest, ProgramWritesVectorPicturesByTheirExtension) {
 TEST_F(WindowTest, ProgramWritesTheWindowsValueTableWithOrWithoutAPicture) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    window->ChooseTableFile = [&] { return std::optional<QString>(dir.filePath("fenster.csv")); };
-    window->SaveTable->trigger();
+    window->Pictures().ChooseTableFile = [&] { return std::optional<QString>(dir.filePath("fenster.csv")); };
+    window->Pictures().SaveTable->trigger();
     QFile own(dir.filePath("fenster.csv"));
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));
     const QByteArray windowTable = own.readAll();

@@ -27,60 +27,60 @@ protected:
 };
 
 TEST_F(AnimationTest, ZAxisTurnRunsFrom115ThroughZero) {
-    const QStringList shown = Ticks(250, window->Rx2);
+    const QStringList shown = Ticks(250, window->Control<TSpinEdit>("Rx2"));
     EXPECT_EQ(shown.first(), QString("116"));
     EXPECT_EQ(shown[243], QString("359"));
     EXPECT_EQ(shown[244], QString("0"));
     EXPECT_EQ(shown[249], QString("5"));
     EXPECT_DOUBLE_EQ(Chart().ViewAngleZ(), 5);
-    EXPECT_EQ(window->Rx1->text(), QString("66"));
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx1")->text(), QString("66"));
 }
 
 TEST_F(AnimationTest, XAxisTurnAndNoSelectionTurnAboutX) {
     for (const int item : {0, -1}) {
         SCOPED_TRACE(item);
         if (item >= 0) {
-            window->Rg1->SetItemIndex(item);
+            window->Control<TRadioGroup>("Rg1")->SetItemIndex(item);
         } else {
             // No item chosen at all.
             for (int i = 0; i < 3; ++i) {
-                auto* b = qobject_cast<QAbstractButton*>(window->Rg1->Item(i));
+                auto* b = qobject_cast<QAbstractButton*>(window->Control<TRadioGroup>("Rg1")->Item(i));
                 b->group()->setExclusive(false);
                 b->setChecked(false);
             }
-            ASSERT_EQ(window->Rg1->ItemIndex(), -1);
+            ASSERT_EQ(window->Control<TRadioGroup>("Rg1")->ItemIndex(), -1);
         }
-        window->Rx1->SetValue(360);  // the maximum continues with 0
-        EXPECT_EQ(Ticks(2, window->Rx1), QStringList({"0", "1"}));
+        window->Control<TSpinEdit>("Rx1")->SetValue(360);  // the maximum continues with 0
+        EXPECT_EQ(Ticks(2, window->Control<TSpinEdit>("Rx1")), QStringList({"0", "1"}));
         EXPECT_DOUBLE_EQ(Chart().ViewAngleX(), 1);
-        EXPECT_EQ(window->Rx2->text(), QString("115"));
+        EXPECT_EQ(window->Control<TSpinEdit>("Rx2")->text(), QString("115"));
     }
 }
 
 TEST_F(AnimationTest, QSweepTurnsAtBothEnds) {
-    window->Rg1->SetItemIndex(2);
-    ASSERT_EQ(window->Rx5->text(), QString("0.00"));
-    ASSERT_FALSE(window->QRising);
+    window->Control<TRadioGroup>("Rg1")->SetItemIndex(2);
+    ASSERT_EQ(window->Control<TSpinEdit>("Rx5")->text(), QString("0.00"));
+    ASSERT_FALSE(window->State().QRising);
     QStringList expected = QTexts(-10, -1000, -10);  // -0.10 ... -10.00
     expected << "-10.00";                             // -10.1 cut back: the turn, no change
     expected << QTexts(-990, 1000, 10) << "10.00" << "9.90";
-    const QStringList shown = Ticks(static_cast<int>(expected.size()), window->Rx5);
+    const QStringList shown = Ticks(static_cast<int>(expected.size()), window->Control<TSpinEdit>("Rx5"));
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(window->QRising);
+    EXPECT_FALSE(window->State().QRising);
     EXPECT_DOUBLE_EQ(fktint::ParamQ, 9.9);
 }
 
 TEST_F(AnimationTest, QSweepSmallStepIsCutAtTen) {
-    window->Rg1->SetItemIndex(2);
-    window->Rx6->SetValue(3);
-    window->Rx5->SetValue(9.98);
-    window->QRising = true;
-    EXPECT_EQ(Ticks(2, window->Rx5), QStringList({"10.00", "9.97"}));
-    EXPECT_FALSE(window->QRising);
+    window->Control<TRadioGroup>("Rg1")->SetItemIndex(2);
+    window->Control<TSpinEdit>("Rx6")->SetValue(3);
+    window->Control<TSpinEdit>("Rx5")->SetValue(9.98);
+    window->State().QRising = true;
+    EXPECT_EQ(Ticks(2, window->Control<TSpinEdit>("Rx5")), QStringList({"10.00", "9.97"}));
+    EXPECT_FALSE(window->State().QRising);
 }
 
 TEST_F(AnimationTest, EachQStepRedrawsWithTheNewQ) {
-    window->Rg1->SetItemIndex(2);
+    window->Control<TRadioGroup>("Rg1")->SetItemIndex(2);
     const double before = Chart().Grid().Cell(10, 10);
     const int paints = Chart().PaintCount();
     window->T1Ti();
@@ -90,53 +90,53 @@ TEST_F(AnimationTest, EachQStepRedrawsWithTheNewQ) {
 }
 
 TEST_F(AnimationTest, SimulationButtonTogglesTimerAndCaption) {
-    window->D2->click();
-    EXPECT_TRUE(window->Timer1.isActive());
-    EXPECT_EQ(window->D2->text(), QString("Stopp"));
-    window->sim1->trigger();
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_EQ(window->D2->text(), QString("Simulation"));
-    window->S25C();
-    window->S25C();
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_EQ(window->D2->text(), QString("Simulation"));
+    window->Control<QPushButton>("D2")->click();
+    EXPECT_TRUE(window->Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString("Stopp"));
+    window->Control<QAction>("sim1")->trigger();
+    EXPECT_FALSE(window->Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString("Simulation"));
+    window->Control<QPushButton>("D2")->click();
+    window->Control<QPushButton>("D2")->click();
+    EXPECT_FALSE(window->Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString("Simulation"));
 }
 
 TEST_F(AnimationTest, SwitchingToQSweepWhileRunningTakesEffectNextTick) {
-    window->S25C();
+    window->Control<QPushButton>("D2")->click();
     window->T1Ti();
-    EXPECT_EQ(window->Rx2->text(), QString("116"));
-    window->Rg1->SetItemIndex(2);
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx2")->text(), QString("116"));
+    window->Control<TRadioGroup>("Rg1")->SetItemIndex(2);
     window->T1Ti();
-    EXPECT_TRUE(window->Timer1.isActive());
-    EXPECT_EQ(window->Rx2->text(), QString("116"));
-    EXPECT_EQ(window->Rx5->text(), QString("-0.10"));
+    EXPECT_TRUE(window->Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx2")->text(), QString("116"));
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx5")->text(), QString("-0.10"));
 }
 
 TEST_F(AnimationTest, StoppingKeepsDirectionAndPlace) {
-    window->Rg1->SetItemIndex(2);
-    window->Rx5->SetValue(-10);
+    window->Control<TRadioGroup>("Rg1")->SetItemIndex(2);
+    window->Control<TSpinEdit>("Rx5")->SetValue(-10);
     window->T1Ti();  // the turn at -10
-    EXPECT_TRUE(window->QRising);
-    window->S25C();
-    window->S25C();
+    EXPECT_TRUE(window->State().QRising);
+    window->Control<QPushButton>("D2")->click();
+    window->Control<QPushButton>("D2")->click();
     window->T1Ti();
-    EXPECT_EQ(window->Rx5->text(), QString("-9.90"));
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx5")->text(), QString("-9.90"));
 }
 
 TEST_F(AnimationTest, TypedQRedrawsAtOnce) {
     const double before = Chart().Grid().Cell(3, 4);
-    FocusOn(window->Rx5);
-    window->Rx5->findChild<QLineEdit*>()->selectAll();
-    QTest::keyClicks(window->Rx5, "1.5");
+    FocusOn(window->Control<TSpinEdit>("Rx5"));
+    window->Control<TSpinEdit>("Rx5")->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(window->Control<TSpinEdit>("Rx5"), "1.5");
     EXPECT_DOUBLE_EQ(fktint::ParamQ, 1.5);
     EXPECT_NE(Chart().Grid().Cell(3, 4), before);
     // Read as typed, beyond the bounds, until the focus leaves.
-    window->Rx5->findChild<QLineEdit*>()->selectAll();
-    QTest::keyClicks(window->Rx5, "12");
+    window->Control<TSpinEdit>("Rx5")->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(window->Control<TSpinEdit>("Rx5"), "12");
     EXPECT_DOUBLE_EQ(fktint::ParamQ, 12);
-    FocusOn(window->E1);
-    EXPECT_EQ(window->Rx5->text(), QString("10.00"));
+    FocusOn(window->Control<QLineEdit>("E1"));
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx5")->text(), QString("10.00"));
     EXPECT_DOUBLE_EQ(fktint::ParamQ, 10);
 }
 

@@ -118,21 +118,21 @@ TEST_F(SmallScreenWindowTest, ChartGivesUpHeightAndPanelsKeepTheirs) {
     EXPECT_EQ(window->centralWidget()->size(), fit.client);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->pos(), fit.position);
-    EXPECT_EQ(window->P3D1->geometry(), QRect(QPoint(0, 0), fit.chart));
-    EXPECT_EQ(window->P4->geometry(), QRect(fit.chart.width(), 0, 185, fit.chart.height()));
-    EXPECT_EQ(window->P2->geometry(), QRect(0, fit.chart.height(), fit.client.width(), 56));
-    EXPECT_EQ(window->E7->geometry(), QRect(80, 14, fit.formulaWidth, 22));
-    EXPECT_EQ(window->E7->geometry().right() + 1 + 20, window->P4->x());
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->geometry(), QRect(QPoint(0, 0), fit.chart));
+    EXPECT_EQ(window->Control<TPanel>("P4")->geometry(), QRect(fit.chart.width(), 0, 185, fit.chart.height()));
+    EXPECT_EQ(window->Control<TPanel>("P2")->geometry(), QRect(0, fit.chart.height(), fit.client.width(), 56));
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->geometry(), QRect(80, 14, fit.formulaWidth, 22));
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->geometry().right() + 1 + 20, window->Control<TPanel>("P4")->x());
     // Controls keep their places within their panels.
-    EXPECT_EQ(window->D1->geometry(), QRect(16, 518, 153, 25));
-    EXPECT_EQ(window->L8->geometry(), QRect(16, 16, 49, 14));
+    EXPECT_EQ(window->Control<QPushButton>("D1")->geometry(), QRect(16, 518, 153, 25));
+    EXPECT_EQ(window->Control<QLabel>("L8")->geometry(), QRect(16, 16, 49, 14));
     // The start values follow the chart the window has.
-    EXPECT_EQ(window->P3D1->CentX(), fit.chart.width() / 2);
-    EXPECT_EQ(window->P3D1->CentY(), fit.chart.height() / 2);
-    EXPECT_EQ(window->P3D1->CentY(), fit.chartCentre.y());
-    EXPECT_EQ(window->Rx3->text(), QString::number(fit.magnification, 'f', 2));
-    EXPECT_DOUBLE_EQ(window->P3D1->Magnification(), fit.magnification);
-    EXPECT_TRUE(window->Ready);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentX(), fit.chart.width() / 2);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentY(), fit.chart.height() / 2);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentY(), fit.chartCentre.y());
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx3")->text(), QString::number(fit.magnification, 'f', 2));
+    EXPECT_DOUBLE_EQ(window->Control<TPlot3D>("P3D1")->Magnification(), fit.magnification);
+    EXPECT_TRUE(window->State().Ready);
 }
 
 // Fitting a window that is already built and shown moves the chart's start
@@ -140,20 +140,20 @@ TEST_F(SmallScreenWindowTest, ChartGivesUpHeightAndPanelsKeepTheirs) {
 TEST_F(SmallScreenWindowTest, RefittingFollowsTheChart) {
     const QMargins frame = window->windowHandle()->frameMargins();
     window->FitTo({{0, 0, 400, 240}, {0, 0, 400, 240}, frame});
-    EXPECT_EQ(window->P3D1->size(), QSize(300, 200));
-    EXPECT_EQ(window->E7->width(), 200);
-    EXPECT_EQ(window->P3D1->CentX(), 150);
-    EXPECT_EQ(window->P3D1->CentY(), 100);
-    EXPECT_EQ(window->Rx3->text(), QString("0.41"));
-    EXPECT_DOUBLE_EQ(window->P3D1->Magnification(), 0.41);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->size(), QSize(300, 200));
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->width(), 200);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentX(), 150);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentY(), 100);
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx3")->text(), QString("0.41"));
+    EXPECT_DOUBLE_EQ(window->Control<TPlot3D>("P3D1")->Magnification(), 0.41);
 
     window->FitTo({{0, 0, 1920, 1200}, {0, 0, 1920, 1200}, frame});
     EXPECT_EQ(window->centralWidget()->size(), QSize(1008, 709));
-    EXPECT_EQ(window->P3D1->size(), QSize(823, 653));
-    EXPECT_EQ(window->E7->width(), 723);
-    EXPECT_EQ(window->P3D1->CentX(), 411);
-    EXPECT_EQ(window->P3D1->CentY(), 326);
-    EXPECT_EQ(window->Rx3->text(), QString("1.33"));
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->size(), QSize(823, 653));
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->width(), 723);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentX(), 411);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentY(), 326);
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx3")->text(), QString("1.33"));
 }
 
 // Once shown, the window learns its real frame; one smaller than the guess
@@ -162,16 +162,16 @@ TEST_F(SmallScreenWindowTest, RealFrameReplacesTheGuess) {
     const QMargins real = window->windowHandle()->frameMargins();
     ASSERT_NE(real, laptop.frame);
     ASSERT_LT(real.top() + real.bottom(), laptop.frame.top() + laptop.frame.bottom());
-    const int before = window->P3D1->height();
+    const int before = window->Control<TPlot3D>("P3D1")->height();
     QMoveEvent moved(window->pos(), window->pos());
     QCoreApplication::sendEvent(window.get(), &moved);
     TScreenArea known = laptop;
     known.frame = real;
     const TWindowFit fit = design::FitWindow(known, MenuBarHeight());
     EXPECT_GT(fit.chart.height(), before);
-    EXPECT_EQ(window->P3D1->size(), fit.chart);
-    EXPECT_EQ(window->P3D1->CentY(), fit.chartCentre.y());
-    EXPECT_EQ(window->Rx3->text(), QString::number(fit.magnification, 'f', 2));
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->size(), fit.chart);
+    EXPECT_EQ(window->Control<TPlot3D>("P3D1")->CentY(), fit.chartCentre.y());
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx3")->text(), QString::number(fit.magnification, 'f', 2));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "PictureCommands.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
@@ -24,7 +25,7 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
     void TearDown() override {
-        window->Timer1.stop();
+        window->Control<QTimer>("Timer1")->stop();
         window.reset();
     }
 
@@ -43,7 +44,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    TPlot3D& Chart() const { return *window->P3D1; }
+    TPlot3D& Chart() const { return *window->Control<TPlot3D>("P3D1"); }
 
     std::unique_ptr<Tfplot3d> window;
 };

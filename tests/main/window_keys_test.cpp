@@ -13,8 +13,8 @@ class ShortcutTest : public WindowTest {
 protected:
     // One control of every kind that can hold the focus.
     QList<QWidget*> FocusableControls() const {
-        return {window->E7,  window->E1,           window->Rx1, window->Rx5, window->Rx6,
-                window->CB3, window->Rg1->Item(1), window->D1,  window->D2};
+        return {window->Control<QLineEdit>("E7"),  window->Control<QLineEdit>("E1"),           window->Control<TSpinEdit>("Rx1"), window->Control<TSpinEdit>("Rx5"), window->Control<TSpinEdit>("Rx6"),
+                window->Control<QCheckBox>("CB3"), window->Control<TRadioGroup>("Rg1")->Item(1), window->Control<QPushButton>("D1"),  window->Control<QPushButton>("D2")};
     }
     void Press(int key) const { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); }
 };
@@ -25,14 +25,14 @@ TEST_F(ShortcutTest, F2TogglesTheAnimationFromEveryControl) {
         FocusOn(control);
         ASSERT_EQ(Focused(), control);
         Press(Qt::Key_F2);
-        EXPECT_TRUE(window->Timer1.isActive());
-        EXPECT_EQ(window->D2->text(), QString("Stopp"));
+        EXPECT_TRUE(window->Control<QTimer>("Timer1")->isActive());
+        EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString("Stopp"));
         Press(Qt::Key_F2);
-        EXPECT_FALSE(window->Timer1.isActive());
-        EXPECT_EQ(window->D2->text(), QString("Simulation"));
+        EXPECT_FALSE(window->Control<QTimer>("Timer1")->isActive());
+        EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString("Simulation"));
         EXPECT_EQ(Focused(), control);
     }
-    EXPECT_EQ(window->sim1->text(), QString("Simulation"));
+    EXPECT_EQ(window->Control<QAction>("sim1")->text(), QString("Simulation"));
 }
 
 TEST_F(ShortcutTest, EnterRunsTheDrawCommandFromEveryControl) {
@@ -42,13 +42,13 @@ TEST_F(ShortcutTest, EnterRunsTheDrawCommandFromEveryControl) {
             SCOPED_TRACE(control->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad" : ""));
             // A new formula reaches the drawing only through the draw command.
             const QString formula = QStringLiteral("X+%1").arg(++n);
-            window->E7->setText(formula);
+            window->Control<QLineEdit>("E7")->setText(formula);
             FocusOn(control);
             ASSERT_EQ(Focused(), control);
-            const bool checked = window->CB3->isChecked();
+            const bool checked = window->Control<QCheckBox>("CB3")->isChecked();
             Press(key);
-            EXPECT_EQ(window->FormulaText, formula.toStdString());
-            EXPECT_EQ(window->CB3->isChecked(), checked);
+            EXPECT_EQ(window->State().FormulaText, formula.toStdString());
+            EXPECT_EQ(window->Control<QCheckBox>("CB3")->isChecked(), checked);
         }
     }
 }
@@ -67,19 +67,19 @@ TEST_F(ShortcutTest, EscapeClosesTheWindowFromEveryControl) {
 }
 
 TEST_F(WindowTest, FormulaFieldShowsAndStoresCapitals) {
-    window->E7->clear();
-    FocusOn(window->E7);
-    QTest::keyClicks(window->E7, "sin(x*y)+q-");
-    QTest::sendKeyEvent(QTest::Click, window->E7, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
-    EXPECT_EQ(window->E7->text(), QString("SIN(X*Y)+Q-É"));
-    QTest::keyClick(window->E7, Qt::Key_Return);
-    EXPECT_EQ(window->FormulaText, std::string("SIN(X*Y)+Q-\xC9"));
+    window->Control<QLineEdit>("E7")->clear();
+    FocusOn(window->Control<QLineEdit>("E7"));
+    QTest::keyClicks(window->Control<QLineEdit>("E7"), "sin(x*y)+q-");
+    QTest::sendKeyEvent(QTest::Click, window->Control<QLineEdit>("E7"), Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->text(), QString("SIN(X*Y)+Q-É"));
+    QTest::keyClick(window->Control<QLineEdit>("E7"), Qt::Key_Return);
+    EXPECT_EQ(window->State().FormulaText, std::string("SIN(X*Y)+Q-\xC9"));
 }
 
 TEST_F(WindowTest, EditingTheFormulaAloneDoesNotDraw) {
-    window->E7->setText("X");
-    window->Rx5->SetValue(1);  // a redraw on Q uses the formula of the last draw command
-    EXPECT_EQ(window->FormulaText, "SIN(X+Y+Q)*X");
+    window->Control<QLineEdit>("E7")->setText("X");
+    window->Control<TSpinEdit>("Rx5")->SetValue(1);  // a redraw on Q uses the formula of the last draw command
+    EXPECT_EQ(window->State().FormulaText, "SIN(X+Y+Q)*X");
 }
 
 }  // namespace

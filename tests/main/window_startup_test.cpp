@@ -33,16 +33,16 @@ TEST_F(WindowTest, StartUpCentresTheChartAndSetsItsMagnification) {
     EXPECT_EQ(Chart().geometry(), QRect(0, 0, 823, 653));
     EXPECT_EQ(Chart().CentX(), 411);
     EXPECT_EQ(Chart().CentY(), 326);
-    EXPECT_EQ(window->Rx3->text(), QString("1.33"));
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx3")->text(), QString("1.33"));
     EXPECT_DOUBLE_EQ(Chart().Magnification(), 1.33);
-    EXPECT_TRUE(window->Ready);
-    EXPECT_EQ(window->E7->width(), 723);
-    EXPECT_EQ(window->Rx5->text(), QString("0.00"));  // the first show replaces the designed 1
+    EXPECT_TRUE(window->State().Ready);
+    EXPECT_EQ(window->Control<QLineEdit>("E7")->width(), 723);
+    EXPECT_EQ(window->Control<TSpinEdit>("Rx5")->text(), QString("0.00"));  // the first show replaces the designed 1
     EXPECT_EQ(fktint::ParamQ, 0.0);
-    EXPECT_EQ(window->FormulaText, "SIN(X+Y+Q)*X");
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_EQ(window->Timer1.interval(), 15);
-    EXPECT_FALSE(window->QRising);
+    EXPECT_EQ(window->State().FormulaText, "SIN(X+Y+Q)*X");
+    EXPECT_FALSE(window->Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(window->Control<QTimer>("Timer1")->interval(), 15);
+    EXPECT_FALSE(window->State().QRising);
 }
 
 TEST_F(WindowTest, ChartCarriesTheDesignValues) {
@@ -126,14 +126,14 @@ TEST_F(WindowTest, ControlsSitWhereDesignedWithTheirTexts) {
             EXPECT_EQ(TextOf(w).toStdString(), c.text);
         }
     }
-    EXPECT_FALSE(window->CB4->isChecked());
-    EXPECT_FALSE(window->CB1->isChecked());
-    EXPECT_TRUE(window->CB3->isChecked());
-    EXPECT_EQ(window->Rg1->ItemIndex(), 1);
-    EXPECT_FALSE(window->Rx6->EditorEnabled());
-    EXPECT_FALSE(window->Rx6->hasFrame());
-    EXPECT_EQ(window->L9->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    EXPECT_EQ(window->P4->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_FALSE(window->Control<QCheckBox>("CB4")->isChecked());
+    EXPECT_FALSE(window->Control<QCheckBox>("CB1")->isChecked());
+    EXPECT_TRUE(window->Control<QCheckBox>("CB3")->isChecked());
+    EXPECT_EQ(window->Control<TRadioGroup>("Rg1")->ItemIndex(), 1);
+    EXPECT_FALSE(window->Control<TSpinEdit>("Rx6")->EditorEnabled());
+    EXPECT_FALSE(window->Control<TSpinEdit>("Rx6")->hasFrame());
+    EXPECT_EQ(window->Control<QLabel>("L9")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(window->Control<TPanel>("P4")->palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
@@ -145,19 +145,19 @@ TEST_F(WindowTest, MenuHasItsItemsInOrder) {
     EXPECT_EQ(top.mid(0, 3), QStringList({"Beenden", "Darstellung", "Simulation"}));
     EXPECT_EQ(top.last(), QString("Hilfe"));
     QStringList sub;
-    for (QAction* a : window->M4->actions()) sub << (a->isSeparator() ? QString("-") : a->text());
+    for (QAction* a : window->Control<QMenu>("M4")->actions()) sub << (a->isSeparator() ? QString("-") : a->text());
     EXPECT_EQ(sub, QStringList({"Grundeinstellung", "Verkleinern", "Vergrößern", "-", "Farbe 1", "Farbe 2"}));
-    EXPECT_EQ(window->M3->text(), QString("M"));
-    EXPECT_FALSE(window->menuBar()->actions().contains(window->M3));
+    EXPECT_EQ(window->Control<QAction>("M3")->text(), QString("M"));
+    EXPECT_FALSE(window->menuBar()->actions().contains(window->Control<QAction>("M3")));
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInDesignOrder) {
-    FocusOn(window->E7);
-    ASSERT_EQ(Focused(), window->E7);
-    const QWidget* expected[] = {window->Rx1, window->Rx2, window->Rx4, window->Rx3, window->E1,
-                                 window->E2,  window->E3,  window->E4,  window->E5,  window->E6,
-                                 window->CB3, window->CB4, window->CB1, window->Rg1->Item(1),
-                                 window->Rx5, window->Rx6, window->D2,  window->D1,  window->E7};
+    FocusOn(window->Control<QLineEdit>("E7"));
+    ASSERT_EQ(Focused(), window->Control<QLineEdit>("E7"));
+    const QWidget* expected[] = {window->Control<TSpinEdit>("Rx1"), window->Control<TSpinEdit>("Rx2"), window->Control<TSpinEdit>("Rx4"), window->Control<TSpinEdit>("Rx3"), window->Control<QLineEdit>("E1"),
+                                 window->Control<QLineEdit>("E2"),  window->Control<QLineEdit>("E3"),  window->Control<QLineEdit>("E4"),  window->Control<QLineEdit>("E5"),  window->Control<QLineEdit>("E6"),
+                                 window->Control<QCheckBox>("CB3"), window->Control<QCheckBox>("CB4"), window->Control<QCheckBox>("CB1"), window->Control<TRadioGroup>("Rg1")->Item(1),
+                                 window->Control<TSpinEdit>("Rx5"), window->Control<TSpinEdit>("Rx6"), window->Control<QPushButton>("D2"),  window->Control<QPushButton>("D1"),  window->Control<QLineEdit>("E7")};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Focused(), next) << "expected " << next->objectName().toStdString() << ", got "

@@ -23,8 +23,6 @@ namespace {
 
 constexpr long DefaultTicks = 100000;
 constexpr long BlockTicks = 1000;  // ticks of one animation before switching
-constexpr int QSweepItem = 2;
-constexpr int ZTurnItem = 1;
 
 // Resident set size in kB from /proc/self/status, or -1 when unreadable.
 long ResidentKb() {
@@ -62,9 +60,9 @@ int main(int argc, char** argv) {
     std::printf("ticks %ld, VmRSS at start: %ld kB\n", ticks, startKb);
     std::fflush(stdout);
     const auto started = std::chrono::steady_clock::now();
-    const int paintsBefore = window.P3D1->PaintCount();
+    const int paintsBefore = window.Control<TPlot3D>("P3D1")->PaintCount();
     for (long t = 0; t < ticks; ++t) {
-        if (t % BlockTicks == 0) window.Rg1->SetItemIndex((t / BlockTicks) % 2 == 0 ? QSweepItem : ZTurnItem);
+        if (t % BlockTicks == 0) window.Control<TRadioGroup>("Rg1")->SetItemIndex((t / BlockTicks) % 2 == 0 ? Tfplot3d::QSweepItem : Tfplot3d::ZTurnItem);
         window.T1Ti();
         // Lets deferred work (screen updates, deletions) run as the timer loop would.
         if (t % 10 == 0) QCoreApplication::processEvents();
@@ -78,7 +76,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const long endKb = ResidentKb();
     std::printf("VmRSS at end: %ld kB (%+ld kB), %d paints, %.1f s (%.2f ms per tick)\n", endKb,
-                endKb - startKb, window.P3D1->PaintCount() - paintsBefore, seconds,
+                endKb - startKb, window.Control<TPlot3D>("P3D1")->PaintCount() - paintsBefore, seconds,
                 1000.0 * seconds / static_cast<double>(ticks));
     return 0;
 }
