@@ -166,13 +166,12 @@ double Coth(double a) {
     return 1 / t;
 }
 
-// Far below 0, a + sqrt(a^2 + 1) cancels to 0 even in extended precision;
-// there the function's oddness gives the value.
+// Below 0, a + sqrt(a^2 + 1) cancels (to 0 far below): the function's
+// oddness gives the value from the positive side, where nothing cancels.
 double ArSinh(double a) {
+    if (a < 0) return -ArSinh(-a);
     const Extended x = a;
-    const Extended s = x + std::sqrt(x * x + 1);
-    if (s > 0) return static_cast<double>(std::log(s));
-    return -static_cast<double>(std::log(-2 * x));
+    return static_cast<double>(std::log(x + std::sqrt(x * x + 1)));
 }
 
 double ArCosh(double a) {

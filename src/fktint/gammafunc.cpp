@@ -37,6 +37,12 @@ constexpr long double CiEulerGamma = 0.57722L;
 constexpr long double EiEulerGamma = 0.57722156649L;
 constexpr long double SeriesTolerance = 0.0001L;
 constexpr double SiCiLimit = 50.0;
+// From here up the alternating series of Si and Ci loses its digits: its
+// terms grow to about e^x / sqrt(2 pi x) (1e10 at 28) before they fall, and
+// their rounding outweighs the tolerance. The asymptotic expansion is good to
+// about 1e-11 there, and better the larger x.
+constexpr double SiCiAsymptoticFrom = 28.0;
+constexpr long double HalfPi = 1.570796326794896619231321691639751442L;
 constexpr double EiLimit = 40.0;
 
 constexpr double PhiMax = 10000.0;
@@ -153,6 +159,55 @@ long double CosSeries(double x) {
         [](int i) { return (i / 2) % 2 == 1; });
 }
 
+// The auxiliary functions of Si and Ci for large x,
+//   f(x) ~ (1/x)   sum of (-1)^k (2k)!   / x^2k,
+//   g(x) ~ (1/x^2) sum of (-1)^k (2k+1)! / x^2k,
+// summed while the terms still shrink (to k near x / 2) and matter.
+struct Auxiliary {
+    long double f;
+    long double g;
+};
+
+Auxiliary AuxiliaryFunctions(double x) {
+    const long double xl = x;
+    const long double x2 = xl * xl;
+    long double f = 0;
+    long double g = 0;
+    long double termF = 1;  // (2k)! / x^2k
+    long double termG = 1;  // (2k+1)! / x^2k
+    for (int k = 0;; ++k) {
+        const long double sign = k % 2 == 0 ? 1 : -1;
+        f += sign * termF;
+        g += sign * termG;
+        const long double n = 2 * k;
+        const long double nextF = termF * (n + 1) * (n + 2) / x2;
+        const long double nextG = termG * (n + 2) * (n + 3) / x2;
+        if (nextG >= termG || nextG < 1e-21L) break;
+        termF = nextF;
+        termG = nextG;
+    }
+    return {f / xl, g / x2};
+}
+
+// Si(x) = pi/2 - f(x) cos x - g(x) sin x.
+long double SinAsymptotic(double x) {
+    const Auxiliary a = AuxiliaryFunctions(x);
+    const long double xl = x;
+    return Stored(HalfPi - a.f * std::cos(xl) - a.g * std::sin(xl));
+}
+
+// Ci(x) = f(x) sin x - g(x) cos x: the true value, without the short Euler
+// constant that only the series carries.
+long double CosAsymptotic(double x) {
+    const Auxiliary a = AuxiliaryFunctions(x);
+    const long double xl = x;
+    return Stored(a.f * std::sin(xl) - a.g * std::cos(xl));
+}
+
+long double SinIntegralValue(double x) { return x < SiCiAsymptoticFrom ? SinSeries(x) : SinAsymptotic(x); }
+
+long double CosIntegralValue(double x) { return x < SiCiAsymptoticFrom ? CosSeries(x) : CosAsymptotic(x); }
+
 long double ExpSeries(double x) {
     const long double xl = x;
     const long double lnX = Ln(xl);
@@ -174,12 +229,12 @@ long double GammaFunc(double x) {
 
 long double SinIntegral(double x) {
     if (!(x > 0.0 && x < SiCiLimit)) return ZeroWithStatus(CalcStatus::Domain);
-    return detail::LastSpecialCalls.sinIntegral.Get(SinSeries, x);
+    return detail::LastSpecialCalls.sinIntegral.Get(SinIntegralValue, x);
 }
 
 long double CosIntegral(double x) {
     if (!(x > 0.0 && x < SiCiLimit)) return ZeroWithStatus(CalcStatus::Domain);
-    return detail::LastSpecialCalls.cosIntegral.Get(CosSeries, x);
+    return detail::LastSpecialCalls.cosIntegral.Get(CosIntegralValue, x);
 }
 
 long double ExpIntegral(double x) {

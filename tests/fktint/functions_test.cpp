@@ -215,6 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"ArSinh", "ARSINH(1)", 0, 0.881373587019543, Ok, Near},
         EvalCase{"ArSinhFarBelowZero", "ARSINH(0-1000000000000000000000000000000)", 0, -69.77069997038132, Ok, Near},
         EvalCase{"ArSinhLarge", "ARSINH(" + std::string(300, '9') + ")", 0, 691.4686750787736, Ok, Near},
+        // Reference values from python3-mpmath 1.3.0 (Debian), mpmath.asinh
+        // at 40 digits. Below 0 the sum a + sqrt(a^2 + 1) cancels; the odd
+        // symmetry keeps every digit (-22.1807 came out for the first row).
+        EvalCase{.name = "ArSinhLargeNegative", .text = "ARSINH(0-4168693834.703415)", .x = 0,
+                 .expected = -22.844015775162679, .status = Ok, .tolerance = 1e-14},
+        EvalCase{.name = "ArSinhNegativeOfTheOrderOf1e7", .text = "ARSINH(0-14000000)", .x = 0,
+                 .expected = -17.147715068139479, .status = Ok, .tolerance = 1e-14},
+        EvalCase{.name = "ArSinhMinusAThousand", .text = "ARSINH(0-1000)", .x = 0,
+                 .expected = -7.6009027095419886, .status = Ok, .tolerance = 1e-15},
+        EvalCase{.name = "ArSinhMinusOne", .text = "ARSINH(0-1)", .x = 0,
+                 .expected = -0.88137358701954303, .status = Ok, .tolerance = 1e-16},
+        EvalCase{.name = "ArSinhMinusAHalf", .text = "ARSINH(0-0.5)", .x = 0,
+                 .expected = -0.48121182505960345, .status = Ok, .tolerance = 1e-16},
+        EvalCase{.name = "ArSinhIsOdd", .text = "ARSINH(0-X)+ARSINH(X)", .x = 123456.789,
+                 .expected = 0, .status = Ok},
         EvalCase{"ArCosh", "ARCOSH(1)", 0, 0, Ok},
         EvalCase{"ArCoshBelowOne", "ARCOSH(0.5)", 0, 0, Domain},
         EvalCase{"ArTanh", "ARTANH(0.5)", 0, 0.5493061443340549, Ok, Near},

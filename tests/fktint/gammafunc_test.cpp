@@ -149,6 +149,47 @@ TEST_F(GammaFuncTest, IntegralsAtReferencePoints) {
     }
 }
 
+// Where the series loses its digits to rounding (its terms grow to 1e10 and
+// more before they fall), Si and Ci come from the asymptotic expansion.
+// Reference values from python3-mpmath 1.3.0 (Debian), mpmath.si and
+// mpmath.ci at 40 digits. The series gave SI(45) = 114.912, CI(40) = -1.7824
+// and SI(49.95) = 22550.6; below 28 it stays within its own tolerance, and
+// there Ci keeps the short Euler constant's 4.3e-6.
+TEST_F(GammaFuncTest, SiAndCiFarOutAgreeWithAnOutsideReference) {
+    const struct {
+        const char* name;
+        long double (*fn)(double);
+        double x;
+        double truth;
+        double off;
+    } cases[] = {
+        {.name = "Si(27.9), series", .fn = fktint::SinIntegral, .x = 27.9, .truth = 1.6036059411675607, .off = 2e-5},
+        {.name = "Si(28)", .fn = fktint::SinIntegral, .x = 28, .truth = 1.604745738290372, .off = 1e-11},
+        {.name = "Si(30)", .fn = fktint::SinIntegral, .x = 30, .truth = 1.5667565400303511, .off = 1e-12},
+        {.name = "Si(33)", .fn = fktint::SinIntegral, .x = 33, .truth = 1.5702846981686859, .off = 1e-13},
+        {.name = "Si(35)", .fn = fktint::SinIntegral, .x = 35, .truth = 1.5969222045083056, .off = 1e-14},
+        {.name = "Si(40)", .fn = fktint::SinIntegral, .x = 40, .truth = 1.5869851193547845, .off = 1e-15},
+        {.name = "Si(45)", .fn = fktint::SinIntegral, .x = 45, .truth = 1.5587150008964128, .off = 1e-15},
+        {.name = "Si(49.95)", .fn = fktint::SinIntegral, .x = 49.95, .truth = 1.5519036044394346, .off = 1e-15},
+        {.name = "Si(49.999)", .fn = fktint::SinIntegral, .x = 49.999, .truth = 1.5516223296843992, .off = 1e-15},
+        {.name = "Ci(27.9), series", .fn = fktint::CosIntegral, .x = 27.9, .truth = 0.014259372702494067, .off = 3e-5},
+        {.name = "Ci(28)", .fn = fktint::CosIntegral, .x = 28, .truth = 0.010869534308760866, .off = 1e-11},
+        {.name = "Ci(30)", .fn = fktint::CosIntegral, .x = 30, .truth = -0.033032417282071144, .off = 1e-12},
+        {.name = "Ci(33)", .fn = fktint::CosIntegral, .x = 33, .truth = 0.030257434171747311, .off = 1e-13},
+        {.name = "Ci(35)", .fn = fktint::CosIntegral, .x = 35, .truth = -0.011479856355303129, .off = 1e-14},
+        {.name = "Ci(40)", .fn = fktint::CosIntegral, .x = 40, .truth = 0.019020007896208767, .off = 1e-15},
+        {.name = "Ci(45)", .fn = fktint::CosIntegral, .x = 45, .truth = 0.018631743703556532, .off = 1e-15},
+        {.name = "Ci(49.95)", .fn = fktint::CosIntegral, .x = 49.95, .truth = -0.0065868704568218765, .off = 1e-15},
+        {.name = "Ci(49.999)", .fn = fktint::CosIntegral, .x = 49.999, .truth = -0.0056476832106820229, .off = 1e-15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcError = fktint::CalcStatus::Ok;
+        EXPECT_NEAR(static_cast<double>(c.fn(c.x)), c.truth, c.off);
+        EXPECT_EQ(CalcError, fktint::CalcStatus::Ok);
+    }
+}
+
 TEST_F(GammaFuncTest, CiCarriesTheShortEulerConstant) {
     // True Ci(1) = 0.33740392290...; the result sits about 4.3e-6 above it.
     EXPECT_NEAR(static_cast<double>(fktint::CosIntegral(1.0)) - 0.3374039229, 4.3e-6, 2e-7);
