@@ -5,7 +5,8 @@
 // one bulk call) and the formula written in C++.
 // Sample/heavy/* samples formulas whose special functions cost the most;
 // Sample/worst/* formulas whose every cell spends all the loop work an
-// evaluation allows.
+// evaluation allows. Sample/fN/<points> is the same sampling on a finer grid
+// (the plain Sample/fN is the default 36).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -68,15 +69,15 @@ void FillGrid(const Points& p, Grid& out, Eval eval) {
     }
 }
 
-void SampleFormula(benchmark::State& state, const std::string& formula, double q) {
+void SampleFormula(benchmark::State& state, const std::string& formula, double q, int points = N) {
     fktint::ResetInterpreterState();
     fktint::ParamQ = q;
     TMatrix grid;
     for (auto _ : state) {
-        sampling::SampleSurface(formula, DefaultRanges, grid);
-        benchmark::DoNotOptimize(grid.Cell(N, N));
+        sampling::SampleSurface(formula, DefaultRanges, points, grid);
+        benchmark::DoNotOptimize(grid.Cell(points, points));
     }
-    state.SetItemsProcessed(state.iterations() * N * N);
+    state.SetItemsProcessed(state.iterations() * points * points);
 }
 
 // The seven formulas, from the window's default to a long mix of functions.
@@ -226,6 +227,12 @@ const bool Registered = [] {
         benchmark::RegisterBenchmark(("Sample/" + name).c_str(),
                                      [&f](benchmark::State& s) { SampleFormula(s, f.ours, 0); })
             ->Unit(benchmark::kMicrosecond);
+        for (const int points : sampling::GridDensities) {
+            if (points == N) continue;
+            benchmark::RegisterBenchmark(("Sample/" + name + "/" + std::to_string(points)).c_str(),
+                                         [&f, points](benchmark::State& s) { SampleFormula(s, f.ours, 0, points); })
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
 #ifdef FPLOT3D_HAVE_MUPARSER
     for (const FormulaCase& f : Formulas) {

@@ -16,8 +16,6 @@ namespace {
 using fktint::Cause;
 using Status = fktint::CalcStatus;
 
-constexpr int AllPoints = sampling::GridPoints * sampling::GridPoints;
-
 bool IsReadingCause(Cause c) {
     return c == Cause::EmptyText || c == Cause::NotAnOperator || c == Cause::CannotStart ||
            c == Cause::UnknownName || c == Cause::TooDeep || c == Cause::NumberTooLong;
@@ -175,9 +173,9 @@ std::string ReadingSentences(std::string_view formula, const fktint::ReadingRepo
     return out;
 }
 
-std::string PointText(int count) {
-    return count == AllPoints ? "An allen " + std::to_string(AllPoints) + " Punkten"
-                              : "An " + std::to_string(count) + " von " + std::to_string(AllPoints) + " Punkten";
+std::string PointText(int count, int all) {
+    return count == all ? "An allen " + std::to_string(all) + " Punkten"
+                        : "An " + std::to_string(count) + " von " + std::to_string(all) + " Punkten";
 }
 
 // What the chart shows there: the value, and where it was cut.
@@ -207,6 +205,7 @@ bool TDrawingReport::Clean() const {
 TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord& record, const TMatrix& grid) {
     TDrawingReport report;
     report.formula = std::string(formula);
+    report.allPoints = static_cast<int>(record.status.size());
     const std::string sampled = sampling::SampledFormula(formula);
     const fktint::InterpreterStateKeeper keep;
     const fktint::Explainer explainer(sampled);
@@ -214,6 +213,7 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
     // Characters the explanations of one drawing may read: every point of
     // any formula a pupil types, not of a pasted megabyte.
     constexpr std::size_t Budget = 4'000'000;
+    const auto n = static_cast<std::size_t>(record.points);
     std::size_t spent = explainer.Size();
     for (std::size_t k = 0; k < record.status.size(); ++k) {
         const Status status = record.status[k];
@@ -223,16 +223,16 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
         s.status = status;
         if (spent <= Budget) {
             spent += explainer.Size();
-            fktint::ParamP = record.ys[k % sampling::GridPoints];
-            s = ToFormulaPositions(formula, explainer.At(record.xs[k / sampling::GridPoints])).status;
+            fktint::ParamP = record.ys[k % n];
+            s = ToFormulaPositions(formula, explainer.At(record.xs[k / n])).status;
         }
         auto same = [&s](const TFailureGroup& g) {
             return g.step.status == s.status && g.step.cause == s.cause && g.step.at == s.at && g.step.op == s.op;
         };
         auto group = std::find_if(report.failures.begin(), report.failures.end(), same);
         if (group == report.failures.end()) {
-            const int i = static_cast<int>(k / sampling::GridPoints) + 1;
-            const int j = static_cast<int>(k % sampling::GridPoints) + 1;
+            const int i = static_cast<int>(k / n) + 1;
+            const int j = static_cast<int>(k % n) + 1;
             report.failures.push_back({.step = s,
                                        .firstPoint = k,
                                        .x = record.xs[static_cast<std::size_t>(i - 1)],
@@ -255,7 +255,7 @@ std::string Message(const TDrawingReport& report) {
     constexpr std::size_t Shown = 3;
     for (std::size_t n = 0; n < report.failures.size() && n < Shown; ++n) {
         const TFailureGroup& g = report.failures[n];
-        std::string sentence = PointText(g.count);
+        std::string sentence = PointText(g.count, report.allPoints);
         if (IsReadingCause(g.step.cause) && !out.empty()) {
             sentence += " gilt darum Status 1";
         } else if (g.step.cause == Cause::None) {
@@ -267,7 +267,7 @@ std::string Message(const TDrawingReport& report) {
                 sentence += " (" + Position(g.step.at.begin) + ")";
             }
         }
-        if (g.count < AllPoints) sentence += ", zuerst bei x = " + Number(g.x) + ", y = " + Number(g.y);
+        if (g.count < report.allPoints) sentence += ", zuerst bei x = " + Number(g.x) + ", y = " + Number(g.y);
         if (g.sameValue) sentence += "; " + ValueText(g.raw, g.drawn);
         if (!out.empty()) out += " ";
         out += sentence + ".";
@@ -306,9 +306,10 @@ std::string Headline(const TDrawingReport& report) {
     } else {
         what = "Status " + std::to_string(fktint::StatusCode(s.status));
     }
-    const std::string where = g.count == AllPoints ? "an allen " + std::to_string(AllPoints) + " Punkten"
-                                                   : "an " + std::to_string(g.count) + " von " +
-                                                         std::to_string(AllPoints) + " Punkten";
+    const int all = report.allPoints;
+    const std::string where = g.count == all ? "an allen " + std::to_string(all) + " Punkten"
+                                             : "an " + std::to_string(g.count) + " von " + std::to_string(all) +
+                                                   " Punkten";
     return what + " " + where + ".";
 }
 

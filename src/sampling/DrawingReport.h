@@ -24,7 +24,7 @@ fktint::Explanation ToFormulaPositions(std::string_view formula, fktint::Explana
 struct TFailureGroup {
     fktint::StatusReport step;  // at the group's first point; positions in the formula
     int count = 0;
-    std::size_t firstPoint = 0;  // index into TSampleRecord
+    std::size_t firstPoint = 0;  // index into the TSampleRecord
     double x = 0, y = 0;         // the first point
     double raw = 0;              // the formula's value there
     double drawn = 0;            // the chart's value there, clipped to the z interval
@@ -34,6 +34,7 @@ struct TFailureGroup {
 struct TDrawingReport {
     std::string formula;  // the formula as typed (interpreter bytes, Y not replaced)
     fktint::ReadingReport reading;  // positions in formula
+    int allPoints = 0;              // the grid's points: N x N
     std::array<int, 5> pointsWithStatus{};
     std::vector<TFailureGroup> failures;  // statuses 1, 2 and 4; most points first
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sampling.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <memory>
+#include <span>
 #include <utility>
 
 #include "SampledFormula.h"
@@ -15,10 +16,10 @@ namespace sampling {
 
 namespace {
 
-// Sample k of 36 from base across |far - base|, formed in extended precision.
-double SamplePosition(double base, double other, int k) {
+// Sample k of n from base across |far - base|, formed in extended precision.
+double SamplePosition(double base, double other, int k, int n) {
     const long double width = std::fabs(static_cast<long double>(other) - static_cast<long double>(base));
-    return static_cast<double>(static_cast<long double>(base) + width * k / GridPoints);
+    return static_cast<double>(static_cast<long double>(base) + width * k / n);
 }
 
 double Clipped(double v, double zLow, double zHigh) {
@@ -29,41 +30,57 @@ double Clipped(double v, double zLow, double zHigh) {
 
 // Keeps nothing: the plain sampling.
 struct NoRecord {
-    void Positions(const std::array<double, GridPoints>&) const {}
+    void Positions(std::span<const double>) const {}
     void Column(int, double) const {}
     void Point(int, int, double, fktint::CalcStatus) const {}
 };
 
 struct Recorder {
     TSampleRecord& r;
-    void Positions(const std::array<double, GridPoints>& ys) const { r.ys = ys; }
+    void Positions(std::span<const double> ys) const {
+        const int n = static_cast<int>(ys.size());
+        if (r.points != n || r.raw.size() != ys.size() * ys.size()) {
+            r.points = n;
+            r.xs.assign(ys.size(), 0.0);
+            r.raw.assign(ys.size() * ys.size(), 0.0);
+            r.status.assign(ys.size() * ys.size(), fktint::CalcStatus::Ok);
+        }
+        r.ys.assign(ys.begin(), ys.end());
+    }
     void Column(int i, double x) const { r.xs[static_cast<std::size_t>(i - 1)] = x; }
     void Point(int i, int j, double v, fktint::CalcStatus status) const {
-        const auto k = static_cast<std::size_t>((i - 1) * GridPoints + (j - 1));
+        const std::size_t k = r.Index(i, j);
         r.raw[k] = v;
         r.status[k] = status;
     }
 };
 
 template <class Keep>
-void Sample(std::string_view formula, const TChartRanges& r, TMatrix& grid, const Keep& keep) {
-    if (grid.NrOfColumns() != GridPoints || grid.NrOfRows() != GridPoints) grid.Resize(GridPoints, GridPoints);
+void Sample(std::string_view formula, const TChartRanges& r, int points, TMatrix& grid, const Keep& keep) {
+    const int n = std::clamp(points, 2, MaxGridPoints);
+    const auto size = static_cast<std::size_t>(n);
+    if (grid.NrOfColumns() != n || grid.NrOfRows() != n) grid.Resize(n, n);
     // Read once, evaluated for every cell with what EvalFormula would give.
     const fktint::CompiledFormula text = fktint::Compile(SampledFormula(formula));
-    std::array<double, GridPoints> ys{};
-    for (int j = 1; j <= GridPoints; ++j) ys[j - 1] = SamplePosition(r.yHigh, r.yLow, j);
+    // Room for the finest grid on the stack: nothing here grows with the density.
+    std::array<double, MaxGridPoints> ysAll{};
+    const std::span<double> ys(ysAll.data(), size);
+    for (int j = 1; j <= n; ++j) ys[static_cast<std::size_t>(j - 1)] = SamplePosition(r.yHigh, r.yLow, j, n);
     keep.Positions(ys);
     // A column at a time: its points share their X, and each is clipped
     // and stored with the column.
-    std::array<double, GridPoints> values{};
-    std::array<fktint::CalcStatus, GridPoints> statuses{};
+    std::array<double, MaxGridPoints> valuesAll{};
+    std::array<fktint::CalcStatus, MaxGridPoints> statusesAll{};
+    const std::span<double> values(valuesAll.data(), size);
+    const std::span<fktint::CalcStatus> statuses(statusesAll.data(), size);
     const double zLow = r.zLow;
     const double zHigh = r.zHigh;
-    for (int i = 1; i <= GridPoints; ++i) {
-        const double x = SamplePosition(r.xLow, r.xHigh, i);
+    for (int i = 1; i <= n; ++i) {
+        const double x = SamplePosition(r.xLow, r.xHigh, i, n);
         keep.Column(i, x);
         fktint::EvaluateColumn(text, x, ys, values, statuses);
-        for (int j = 1; j <= GridPoints; ++j) keep.Point(i, j, values[j - 1], statuses[j - 1]);
+        for (int j = 1; j <= n; ++j)
+            keep.Point(i, j, values[static_cast<std::size_t>(j - 1)], statuses[static_cast<std::size_t>(j - 1)]);
         for (double& v : values) v = Clipped(v, zLow, zHigh);
         grid.SetColumn(i, values);
     }
@@ -71,32 +88,42 @@ void Sample(std::string_view formula, const TChartRanges& r, TMatrix& grid, cons
 
 }  // namespace
 
+void SampleSurface(std::string_view formula, const TChartRanges& r, int points, TMatrix& grid) {
+    Sample(formula, r, points, grid, NoRecord{});
+}
+
 void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid) {
-    Sample(formula, r, grid, NoRecord{});
+    SampleSurface(formula, r, GridPoints, grid);
+}
+
+void SampleSurface(std::string_view formula, const TChartRanges& r, int points, TMatrix& grid,
+                   TSampleRecord& record) {
+    Sample(formula, r, points, grid, Recorder{record});
 }
 
 void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid, TSampleRecord& record) {
-    Sample(formula, r, grid, Recorder{record});
+    SampleSurface(formula, r, GridPoints, grid, record);
 }
 
 TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& r) {
     TMatrix grid;
-    auto record = std::make_unique<TSampleRecord>();
-    SampleSurface(formula, r, grid, *record);
+    TSampleRecord record;
+    SampleSurface(formula, r, GridPoints, grid, record);
     TStatusGrid statuses{};
-    constexpr auto n = static_cast<std::size_t>(GridPoints);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < n; ++j) statuses[i][j] = record->status[i * n + j];
+    for (int i = 1; i <= GridPoints; ++i)
+        for (int j = 1; j <= GridPoints; ++j)
+            statuses[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = record.status[record.Index(i, j)];
     return statuses;
 }
 
 std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& grid) {
     std::vector<TTableRow> rows;
-    if (grid.NrOfColumns() != GridPoints || grid.NrOfRows() != GridPoints) return rows;
+    const int n = record.points;
+    if (n < 1 || grid.NrOfColumns() != n || grid.NrOfRows() != n) return rows;
     rows.reserve(record.raw.size());
-    for (int i = 1; i <= GridPoints; ++i) {
-        for (int j = 1; j <= GridPoints; ++j) {
-            const auto k = static_cast<std::size_t>((i - 1) * GridPoints + (j - 1));
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const std::size_t k = record.Index(i, j);
             rows.push_back({record.xs[static_cast<std::size_t>(i - 1)], record.ys[static_cast<std::size_t>(j - 1)],
                             grid.Cell(i, j), record.raw[k], record.status[k]});
         }
@@ -105,10 +132,12 @@ std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& gri
 }
 
 std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, const TMatrix& grid) {
+    // A grid of unequal sides was filled by no sampling: no table.
+    if (grid.NrOfColumns() != grid.NrOfRows() || !ValidGridPoints(grid.NrOfColumns())) return {};
     TMatrix scratch;
-    auto record = std::make_unique<TSampleRecord>();
-    SampleSurface(formula, r, scratch, *record);
-    return TableRows(*record, grid);
+    TSampleRecord record;
+    SampleSurface(formula, r, grid.NrOfColumns(), scratch, record);
+    return TableRows(record, grid);
 }
 
 namespace {

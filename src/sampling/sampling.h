@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,8 +16,15 @@
 
 namespace sampling {
 
-// Points per direction of the sampled grid.
+// Points per direction of the sampled grid: the window's default, and the
+// finest grid it offers. Cells, their colours and the mesh follow the grid.
 inline constexpr int GridPoints = 36;
+inline constexpr int MaxGridPoints = 200;
+// The densities the window offers, default first.
+inline constexpr std::array<int, 5> GridDensities{GridPoints, 50, 100, 150, MaxGridPoints};
+
+// A density the sampler takes: 2 (one cell) ... MaxGridPoints.
+constexpr bool ValidGridPoints(int points) { return points >= 2 && points <= MaxGridPoints; }
 // The x limits reach the chart slightly shrunk so that the outermost cells
 // stay inside the cube.
 inline constexpr double XRangeShrink = 0.999;
@@ -34,11 +42,16 @@ struct TFieldValues {
     double xHigh = 0, yHigh = 0, zHigh = 0;  // upper-limit fields
 };
 
-// Resizes the grid to 36 x 36 and fills cell (i, j) with the formula at
-// X = xLow + |xHigh - xLow| i/36, Y = yHigh + |yHigh - yLow| j/36, clipped to
+// Resizes the grid to N x N points (N = points, kept within 2 ...
+// MaxGridPoints) and fills cell (i, j) with the formula at
+// X = xLow + |xHigh - xLow| i/N, Y = yHigh + |yHigh - yLow| j/N, clipped to
 // zHigh and then to zLow. Y reaches the interpreter through ParamP, the
 // formula written as SampledFormula does.
-// The interpreter's status is not consulted.
+// The interpreter's status is not consulted. The grid is resized only when
+// its size differs: a resampling at the same density allocates nothing that
+// grows with it.
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, int points, TMatrix& grid);
+// The same at the default density.
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid);
 
 // One grid point of the value table: where it lies, the value drawn, the
@@ -55,30 +68,42 @@ struct TTableRow {
 // the same double.
 std::string TableCsv(const std::vector<TTableRow>& rows);
 // What a sampling left at each point besides the clipped value, for the
-// explanation of a drawing. Point (i, j) is at index (i - 1) * 36 + (j - 1).
+// explanation of a drawing. Point (i, j) is at index (i - 1) * N + (j - 1)
+// for N points per side. A sampling at the density already held reuses its
+// storage.
 struct TSampleRecord {
-    std::array<double, GridPoints> xs{};  // X of column i at xs[i - 1]
-    std::array<double, GridPoints> ys{};  // Y of row j at ys[j - 1]
-    std::array<double, GridPoints * GridPoints> raw{};  // the formula's value before clipping
-    std::array<fktint::CalcStatus, GridPoints * GridPoints> status{};
+    int points = 0;                // N; 0 before the first sampling
+    std::vector<double> xs;        // X of column i at xs[i - 1]
+    std::vector<double> ys;        // Y of row j at ys[j - 1]
+    std::vector<double> raw;       // the formula's value before clipping
+    std::vector<fktint::CalcStatus> status;
+
+    std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(column - 1) * static_cast<std::size_t>(points) +
+               static_cast<std::size_t>(row - 1);
+    }
 };
 
 // SampleSurface, keeping each point's unclipped value and status as well.
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, int points, TMatrix& grid,
+                   TSampleRecord& record);
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid, TSampleRecord& record);
 
-// The status code each point of SampleSurface leaves, [i - 1][j - 1] for
-// cell (i, j): the same sampling, so the same effects on P and the random
+// The status code each point of SampleSurface at the default density
+// leaves, [i - 1][j - 1] for cell (i, j): the same sampling, so the same effects on P and the random
 // generator. For checking a formula over the grid.
 using TStatusGrid = std::array<std::array<fktint::CalcStatus, GridPoints>, GridPoints>;
 TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges);
 
 // The value table of a sampling, column by column (x outer, y inner): the
 // positions, values before clipping and status codes its record kept, the
-// drawn values from the grid it filled. Empty for a grid of another size.
+// drawn values from the grid it filled. Empty for a grid of another size
+// than the record's.
 std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& grid);
 
 // The same for a grid that SampleSurface filled from this formula and these
-// ranges without a record: the points are sampled once more to get one.
+// ranges without a record: the points are sampled once more, at the grid's
+// density, to get one.
 std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, const TMatrix& grid);
 
 // The chart range values the fields ask for: x shrunk, y pair crossed.

@@ -17,9 +17,11 @@ protected:
     TMatrix grid;
 };
 
-// The k-th of 36 samples from base across |other - base|, as the sampler must
+// The k-th of n samples from base across |other - base|, as the sampler must
 // form it: in extended precision, rounded once.
-inline double Expected(double base, double other, int k) {
+inline double ExpectedAt(double base, double other, int k, int n) {
     const long double w = std::fabs(static_cast<long double>(other) - base);
-    return static_cast<double>(static_cast<long double>(base) + w * k / 36);
+    return static_cast<double>(static_cast<long double>(base) + w * k / n);
 }
+// The same on the default grid of 36.
+inline double Expected(double base, double other, int k) { return ExpectedAt(base, other, k, 36); }

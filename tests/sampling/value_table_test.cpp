@@ -80,11 +80,47 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
     EXPECT_EQ(statuses, (std::set<int>{0, 2, 3, 4}));
 }
 
-TEST_F(SamplingTest, TableOfAGridOfAnotherSizeIsEmpty) {
-    grid.Resize(2, 2);
-    EXPECT_TRUE(sampling::SampleTable(
-                    "X", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -1, .zHigh = 1}, grid)
-                    .empty());
+TEST_F(SamplingTest, TableOfAGridNoSamplingFilledIsEmpty) {
+    // No density gives unequal sides, a single point or more than the finest grid.
+    const struct {
+        const char* name;
+        int columns, rows;
+    } cases[] = {{"unequal sides", 36, 50}, {"a new chart's one point", 1, 1}, {"finer than offered", 201, 201}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.Resize(c.columns, c.rows);
+        EXPECT_TRUE(sampling::SampleTable(
+                        "X", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -1, .zHigh = 1}, grid)
+                        .empty());
+    }
+}
+
+TEST_F(SamplingTest, TableFollowsTheDensityOfItsSampling) {
+    // Row k is point (i, j) = (k / N + 1, k % N + 1) at that density's positions.
+    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4};
+    sampling::TSampleRecord record;
+    for (const int n : sampling::GridDensities) {
+        SCOPED_TRACE(n);
+        sampling::SampleSurface("X-Y", r, n, grid, record);
+        const std::vector<TTableRow> kept = sampling::TableRows(record, grid);
+        const std::vector<TTableRow> again = sampling::SampleTable("X-Y", r, grid);
+        ASSERT_EQ(kept.size(), static_cast<std::size_t>(n * n));
+        ASSERT_EQ(again.size(), kept.size());
+        for (const int i : {1, 2, n - 1, n}) {
+            for (const int j : {1, n / 2, n}) {
+                const auto k = static_cast<std::size_t>((i - 1) * n + (j - 1));
+                EXPECT_EQ(kept[k].x, ExpectedAt(r.xLow, r.xHigh, i, n));
+                EXPECT_EQ(kept[k].y, ExpectedAt(r.yHigh, r.yLow, j, n));
+                EXPECT_EQ(kept[k].drawn, grid.Cell(i, j));
+                EXPECT_EQ(again[k].value, kept[k].value);
+                EXPECT_EQ(again[k].x, kept[k].x);
+            }
+        }
+    }
+    // A record of another density than the grid's gives no table.
+    TMatrix other;
+    sampling::SampleSurface("X", r, 50, other);
+    EXPECT_TRUE(sampling::TableRows(record, other).empty());
 }
 
 TEST(TableCsv, HeaderThenOneCrlfLinePerPointReadingBackBitForBit) {
