@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One paint of the chart as the window shows it (into the window's buffer),
 // against a floor: the bare cost of filling the background and drawing the
-// same 1225 outlined quadrilaterals with QPainter on an image of the same
-// size.
+// same outlined quadrilaterals (1225 on the default grid of 36 points per
+// side) with QPainter on an image of the same size. A name ending in /N is
+// the same on a grid of N points per side.
 #include "ChartDesign.h"
 #include "TPlot3D.h"
+#include "sampling.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -16,11 +18,12 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-std::unique_ptr<TPlot3D> WindowChart(bool cube) {
+std::unique_ptr<TPlot3D> WindowChart(bool cube, int n) {
     auto chart = std::make_unique<TPlot3D>();
     TPlot3D& p = *chart;
     p.SetSuppressPaint(true);
@@ -34,11 +37,11 @@ std::unique_ptr<TPlot3D> WindowChart(bool cube) {
     p.SetVisibleXCoords(cube);
     p.SetVisibleYCoords(cube);
     p.SetVisibleZCoords(cube);
-    p.Grid().Resize(36, 36);
-    for (int i = 1; i <= 36; ++i) {
-        for (int j = 1; j <= 36; ++j) {
-            const double x = p.RangeXLow() + std::fabs(p.RangeXHigh() - p.RangeXLow()) * i / 36;
-            const double y = p.RangeYHigh() + std::fabs(p.RangeYHigh() - p.RangeYLow()) * j / 36;
+    p.Grid().Resize(n, n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const double x = p.RangeXLow() + std::fabs(p.RangeXHigh() - p.RangeXLow()) * i / n;
+            const double y = p.RangeYHigh() + std::fabs(p.RangeYHigh() - p.RangeYLow()) * j / n;
             p.Grid().SetCell(i, j, std::sin(x + y) * x);
         }
     }
@@ -49,8 +52,8 @@ std::unique_ptr<TPlot3D> WindowChart(bool cube) {
     return chart;
 }
 
-void PaintChart(benchmark::State& state, bool cube) {
-    const auto chart = WindowChart(cube);
+void PaintChart(benchmark::State& state, bool cube, int n) {
+    const auto chart = WindowChart(cube, n);
     if (!chart->windowHandle() || !chart->windowHandle()->isExposed()) state.SkipWithError("the chart is not shown");
     const int before = chart->PaintCount();
     for (auto _ : state) chart->Paint();
@@ -58,8 +61,8 @@ void PaintChart(benchmark::State& state, bool cube) {
         state.SkipWithError("the chart did not paint");
 }
 
-void BM_PaintDefault(benchmark::State& state) { PaintChart(state, false); }
-void BM_PaintCube(benchmark::State& state) { PaintChart(state, true); }
+void BM_PaintDefault(benchmark::State& state, int n) { PaintChart(state, false, n); }
+void BM_PaintCube(benchmark::State& state) { PaintChart(state, true, 36); }
 
 // Keeps the quadrilaterals and fill colours of the default picture.
 struct QuadRecorder : TPlot3DRecorder {
@@ -72,13 +75,14 @@ struct QuadRecorder : TPlot3DRecorder {
     std::vector<QColor> brushes;
 };
 
-void BM_PaintFloor(benchmark::State& state) {
-    const auto chart = WindowChart(false);
+void BM_PaintFloor(benchmark::State& state, int n) {
+    const auto chart = WindowChart(false, n);
     QuadRecorder quads;
     chart->SetRecorder(&quads);
     chart->Render();
     chart->SetRecorder(nullptr);
-    if (quads.quads.size() != 1225) state.SkipWithError("unexpected number of cells");
+    if (quads.quads.size() != static_cast<std::size_t>((n - 1) * (n - 1)))
+        state.SkipWithError("unexpected number of cells");
 
     QImage image(823, 653, QImage::Format_RGB32);
     QPen pen(QColor(128, 0, 0), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -96,6 +100,18 @@ void BM_PaintFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PaintDefault)->Name("Paint/default")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintCube)->Name("Paint/cube")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintFloor)->Name("Paint/floor")->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+const bool Registered = [] {
+    for (const int n : sampling::GridDensities) {
+        const std::string at = n == sampling::GridPoints ? "" : "/" + std::to_string(n);
+        benchmark::RegisterBenchmark(("Paint/default" + at).c_str(), BM_PaintDefault, n)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Paint/floor" + at).c_str(), BM_PaintFloor, n)->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
