@@ -6,6 +6,7 @@
 // the same on a grid of N points per side.
 #include "ChartDesign.h"
 #include "TPlot3D.h"
+#include "density_name.h"
 #include "sampling.h"
 
 #include <QCoreApplication>
@@ -106,10 +107,10 @@ namespace {
 
 const bool Registered = [] {
     for (const int n : sampling::GridDensities) {
-        const std::string at = n == sampling::GridPoints ? "" : "/" + std::to_string(n);
-        benchmark::RegisterBenchmark(("Paint/default" + at).c_str(), BM_PaintDefault, n)
+        benchmark::RegisterBenchmark(DensityName("Paint/default", n).c_str(), BM_PaintDefault, n)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Paint/floor" + at).c_str(), BM_PaintFloor, n)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(DensityName("Paint/floor", n).c_str(), BM_PaintFloor, n)
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

@@ -11,7 +11,11 @@ use): on a virtual machine the CPUs can differ in speed by half or more, and
 a run that the scheduler moves between them mixes both speeds into the
 ratios.
 
-Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N] [--cpu N]
+With --cells it also runs the benchmarks at every grid density the window
+offers and prints the time per cell (a sampling per grid point, a paint and a
+tick per drawn cell).
+
+Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N] [--cpu N] [--cells]
 """
 import argparse
 import json
@@ -22,9 +26,28 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# (what, numerator, denominator, bound) or (what, benchmark, None, bound in us)
 FORMULAS = [f"f{k}" for k in range(1, 8)]
+# Points per side of the default grid and of the finest one; the finer
+# benchmarks carry the density as a last name part (Sample/f1/200).
+DEFAULT, FINEST = 36, 200
+DENSITIES = [36, 50, 100, 150, 200]
+
+
+def at(name, n):
+    return name if n == DEFAULT else f"{name}/{n}"
+
+
+def points(n):
+    return n * n
+
+
+def cells(n):
+    return (n - 1) * (n - 1)
+
+
 HEAVY = ["EULERPHI", "GAMMA_negative", "GAMMA_huge_negative", "DIGAMMA", "SI_near_49", "BESSJ0", "AI", "SN"]
+# (what, numerator, denominator, bound) or (what, benchmark, None, bound in us)
+# or (what, numerator, denominator, bound, scale): the ratio divided by scale.
 TARGETS = (
     [(f"Sample/{f} / Peer/muparser/{f}", f"Sample/{f}", f"Peer/muparser/{f}", 0.7) for f in FORMULAS]
     + [(f"Sample/{f} / Peer/muparser-bulk/{f}", f"Sample/{f}", f"Peer/muparser-bulk/{f}", 1.0) for f in FORMULAS]
@@ -37,11 +60,29 @@ TARGETS = (
         ("Paint/default / Paint/floor", "Paint/default", "Paint/floor", 1.3),
         ("Paint/cube / Paint/floor", "Paint/cube", "Paint/floor", 1.6),
     ]
+    # The finest grid: a sampling costs no more per point than on the default
+    # one (10% for the noise), and the paint and the tick keep to the bare
+    # painter's cost of the same cells.
+    + [(f"{at(f'Sample/{f}', FINEST)} per point / {f'Sample/{f}'} per point", at(f"Sample/{f}", FINEST),
+        f"Sample/{f}", 1.1, points(FINEST) / points(DEFAULT)) for f in FORMULAS]
+    + [
+        (f"{at('Paint/default', FINEST)} / {at('Paint/floor', FINEST)}", at("Paint/default", FINEST),
+         at("Paint/floor", FINEST), 1.0),
+        (f"{at('Tick/q-sweep', FINEST)} / {at('Paint/floor', FINEST)}", at("Tick/q-sweep", FINEST),
+         at("Paint/floor", FINEST), 1.15),
+    ]
 )
 
+# Per-cell figures: benchmark, and what one of its iterations covers at n.
+PER_CELL = [(f"Sample/{f}", points) for f in FORMULAS] + [
+    ("Paint/default", cells), ("Paint/floor", cells), ("Tick/q-sweep", cells)]
 
-def run(binary, repetitions, cpu):
-    names = sorted({n for t in TARGETS for n in t[1:3] if n} | {f"Peer/native/{f}" for f in FORMULAS})
+
+def run(binary, repetitions, cpu, per_cell):
+    names = {n for t in TARGETS for n in t[1:3] if n} | {f"Peer/native/{f}" for f in FORMULAS}
+    if per_cell:
+        names |= {at(b, n) for b, _ in PER_CELL for n in DENSITIES}
+    names = sorted(names)
     pattern = "^(" + "|".join(n for n in names) + ")$"
     # The peer's bulk call would spread over OpenMP threads; it is measured
     # single-threaded, like everything else here.
@@ -64,27 +105,36 @@ def main():
     parser.add_argument("binary", nargs="?", default=os.path.join(HERE, "..", "build", "fplot3d-bench"))
     parser.add_argument("--repetitions", type=int, default=9)
     parser.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)))
+    parser.add_argument("--cells", action="store_true", help="also the time per cell at every density")
     args = parser.parse_args()
-    median = run(args.binary, args.repetitions, args.cpu)
+    median = run(args.binary, args.repetitions, args.cpu, args.cells)
     print(f"pinned to CPU {args.cpu}")
 
     print(f"{'benchmark':32s} {'median CPU us':>14s}")
     for name in sorted(median):
         print(f"{name:32s} {median[name]:14.1f}")
     print()
-    print(f"{'target':46s} {'figure':>10s} {'bound':>8s}  met")
+    print(f"{'target':58s} {'figure':>10s} {'bound':>8s}  met")
     missed = 0
-    for what, a, b, bound in TARGETS:
+    for what, a, b, bound, *scale in TARGETS:
         if a not in median or (b and b not in median):
-            print(f"{what:46s} {'missing':>10s}")
+            print(f"{what:58s} {'missing':>10s}")
             missed += 1
             continue
-        figure = median[a] / median[b] if b else median[a]
+        figure = median[a] / median[b] / (scale[0] if scale else 1) if b else median[a]
         ok = figure <= bound
         missed += not ok
         shown = f"{figure:.2f}" if b else f"{figure:.0f} us"
         bound_shown = f"{bound:.2f}" if b else f"{bound:.0f} us"
-        print(f"{what:46s} {shown:>10s} {bound_shown:>8s}  {'yes' if ok else 'NO'}")
+        print(f"{what:58s} {shown:>10s} {bound_shown:>8s}  {'yes' if ok else 'NO'}")
+    if args.cells:
+        print()
+        print("time per cell (sampling: per grid point) in ns")
+        print(f"{'benchmark':20s}" + "".join(f"{n:>9d}" for n in DENSITIES))
+        for name, count in PER_CELL:
+            row = [median.get(at(name, n)) for n in DENSITIES]
+            print(f"{name:20s}" + "".join(
+                f"{v * 1000 / count(n):9.1f}" if v is not None else f"{'-':>9s}" for v, n in zip(row, DENSITIES)))
     return 1 if missed else 0
 
 

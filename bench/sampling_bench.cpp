@@ -23,6 +23,7 @@
 
 #include "TMatrix.h"
 #include "fktint.h"
+#include "density_name.h"
 #include "sampling.h"
 
 namespace {
@@ -224,12 +225,8 @@ void RegisterSamplings(const std::string& group, std::span<const SampledCase> ca
 const bool Registered = [] {
     for (const FormulaCase& f : Formulas) {
         const std::string name = f.name;
-        benchmark::RegisterBenchmark(("Sample/" + name).c_str(),
-                                     [&f](benchmark::State& s) { SampleFormula(s, f.ours, 0); })
-            ->Unit(benchmark::kMicrosecond);
         for (const int points : sampling::GridDensities) {
-            if (points == N) continue;
-            benchmark::RegisterBenchmark(("Sample/" + name + "/" + std::to_string(points)).c_str(),
+            benchmark::RegisterBenchmark(DensityName("Sample/" + name, points).c_str(),
                                          [&f, points](benchmark::State& s) { SampleFormula(s, f.ours, 0, points); })
                 ->Unit(benchmark::kMicrosecond);
         }

@@ -7,14 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
 #include "fktint.h"
+#include "density_name.h"
+#include "sampling.h"
 
 namespace {
-
 
 // A window after start-up: first show done, default formula drawn.
 std::unique_ptr<Tfplot3d> ShownWindow() {
@@ -26,9 +28,11 @@ std::unique_ptr<Tfplot3d> ShownWindow() {
 }
 
 // Each iteration is one timer tick; the chart's copy to the screen, which Qt
-// posts, is delivered too.
-void BM_TickQSweep(benchmark::State& state) {
+// posts, is delivered too. On a grid of n points per side ("Feinheit").
+void BM_TickQSweep(benchmark::State& state, int n) {
     const auto window = ShownWindow();
+    window->SetFineness(n);
+    if (window->SampleRecord().points != n) state.SkipWithError("the grid did not follow the density");
     window->Control<TRadioGroup>("Rg1")->SetItemIndex(Tfplot3d::QSweepItem);
     TPlot3D& chart = *window->Control<TPlot3D>("P3D1");
     const int before = chart.PaintCount();
@@ -42,7 +46,13 @@ void BM_TickQSweep(benchmark::State& state) {
     state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
     if (paints < static_cast<int>(state.iterations()) * 9 / 10) state.SkipWithError("the ticks did not redraw");
 }
-BENCHMARK(BM_TickQSweep)->Name("Tick/q-sweep")->Unit(benchmark::kMicrosecond);
+const bool RegisteredTicks = [] {
+    for (const int n : sampling::GridDensities) {
+        benchmark::RegisterBenchmark(DensityName("Tick/q-sweep", n).c_str(), BM_TickQSweep, n)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 void SendMove(QWidget& target, QPoint at, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), target.mapToGlobal(QPointF(at)), Qt::NoButton, buttons,

@@ -89,6 +89,7 @@ public:
         bool Ready = false;        // set at the end of FormCreate
         bool QRising = false;      // the direction of the Q sweep
         std::string FormulaText;   // the formula of the last draw command
+        int Fineness = sampling::GridPoints;  // grid points per side ("Feinheit")
     };
     TState& State() { return state_; }
     const TState& State() const { return state_; }
@@ -117,6 +118,10 @@ public:
         int angleZ = 0;
     };
     void ShowSetting(const TSetting& setting);
+    // Samples at this many grid points per side from now on (one of
+    // sampling::GridDensities, as the menu "Feinheit" offers) and redraws;
+    // other counts are ignored.
+    void SetFineness(int points);
     // Runs the Q sweep (on) or stops any animation (off).
     void RunQSweep(bool on);
     // The field a formula is typed into; other windows insert names there.
@@ -201,9 +206,11 @@ private:
     // Q field changed: resampled and repainted.
     void Rx5C();
 
-    // --- Menu (Tfplot3dMenu.cpp) ----------------------------------------------
+    // --- Menu (Tfplot3dMenu.cpp, Tfplot3dFineness.cpp) -----------------------
     // "Beenden" (Esc): closes the window.
     void S7C();
+    // The submenu "Feinheit" at the end of "Darstellung".
+    void CreateFinenessMenu(QMenu& display);
 
     // --- Controls (named as in the window's design; Tfplot3dControls.cpp) ----
     TPlot3D* P3D1 = nullptr;

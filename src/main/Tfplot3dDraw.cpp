@@ -11,7 +11,8 @@
 #include "sampling.h"
 
 void Tfplot3d::FormShow() {
-    sampling::SampleSurface(state_.FormulaText, design::RangesOf(*P3D1), P3D1->Grid(), sampleRecord_);
+    sampling::SampleSurface(state_.FormulaText, design::RangesOf(*P3D1), state_.Fineness, P3D1->Grid(),
+                            sampleRecord_);
 }
 
 void Tfplot3d::E1C() {

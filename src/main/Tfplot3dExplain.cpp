@@ -144,16 +144,15 @@ void TExplainer::MarkIntervalFields() {
 QString TExplainer::PointTip(QPoint chartPixel) const {
     if (parts_.animation.isActive() || QGuiApplication::mouseButtons() != Qt::NoButton) return {};
     const TMatrix& grid = parts_.chart.Grid();
-    if (grid.NrOfColumns() != sampling::GridPoints || grid.NrOfRows() != sampling::GridPoints) return {};
+    const sampling::TSampleRecord& record = parts_.record;
+    if (grid.NrOfColumns() != record.points || grid.NrOfRows() != record.points) return {};
     const std::optional<TPlot3D::TPick> pick = parts_.chart.PickCell(chartPixel);
     if (!pick) return {};
     const auto i = static_cast<std::size_t>(pick->pointColumn - 1);
     const auto j = static_cast<std::size_t>(pick->pointRow - 1);
-    const std::size_t k = i * sampling::GridPoints + j;
     const double z = grid.Cell(pick->pointColumn, pick->pointRow);
-    const double raw = parts_.record.raw[k];
-    QString tip = QStringLiteral("x = %1\ny = %2\nz = %3")
-                      .arg(Number(parts_.record.xs[i]), Number(parts_.record.ys[j]), Number(z));
+    const double raw = record.raw[record.Index(pick->pointColumn, pick->pointRow)];
+    QString tip = QStringLiteral("x = %1\ny = %2\nz = %3").arg(Number(record.xs[i]), Number(record.ys[j]), Number(z));
     if (raw != z) tip += QStringLiteral("\nF(X,Y) = %1, abgeschnitten").arg(Number(raw));
     return tip;
 }

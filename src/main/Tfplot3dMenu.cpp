@@ -38,6 +38,7 @@ void Tfplot3d::CreateMenu() {
     M4->addActions({M6, M7, M8});
     M4->addSeparator()->setObjectName(QStringLiteral("N4"));
     M4->addActions({M9, M12});
+    CreateFinenessMenu(*M4);
     sim1 = NamedAction(this, "sim1", QStringLiteral("Simulation"));
     mm1->addAction(sim1);
     // "M" is never shown; it lives on the window so that its shortcut works.

@@ -37,7 +37,7 @@ void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
     // first pass keeps formulas that draw random numbers in step with it.
     fktint::ParamQ = s.q;
     const std::string formula = design::ToFormulaText(s.formula);
-    sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
+    sampling::SampleSurface(formula, design::RangesOf(chart), s.grid, chart.Grid());
     const sampling::TFieldValues fields{.xLow = design::FieldValue(s.xLow),
                                         .yLow = design::FieldValue(s.yLow),
                                         .zLow = design::FieldValue(s.zLow),
@@ -45,7 +45,7 @@ void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
                                         .yHigh = design::FieldValue(s.yHigh),
                                         .zHigh = design::FieldValue(s.zHigh)};
     design::SetRanges(chart, sampling::ChartRanges(fields));
-    sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
+    sampling::SampleSurface(formula, design::RangesOf(chart), s.grid, chart.Grid());
 
     // A first pass leaves the window's label style on the canvas, as the
     // window's earlier paints do. Only the scale labels use it: without them

@@ -8,6 +8,7 @@
 
 #include "ChartDesign.h"
 #include "Plot3DTypes.h"
+#include "sampling.h"
 
 struct TRenderSettings {
     QString formula = design::Formula;
@@ -16,6 +17,7 @@ struct TRenderSettings {
     QString yLow = design::LowerLimit, yHigh = design::UpperLimit;
     QString zLow = design::LowerLimit, zHigh = design::UpperLimit;
     double q = 0;
+    int grid = sampling::GridPoints;  // points per side
     double angleX = design::ViewAngleX;
     double angleZ = design::ViewAngleZ;
     int width = design::ChartWidth;

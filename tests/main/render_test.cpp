@@ -40,6 +40,7 @@ struct EqualsWindowCase {
     bool coords;
     std::optional<double> gradation;  // the window's design value when empty
     bool program;                     // fplot3d-render, else the headless road in this process
+    int grid = sampling::GridPoints;  // "Feinheit", --grid
 };
 
 class EqualsTheWindow : public WindowTest, public testing::WithParamInterface<EqualsWindowCase> {};
@@ -49,6 +50,8 @@ TEST_P(EqualsTheWindow, PixelForPixel) {
     window->Control<QCheckBox>("CB1")->setChecked(c.cube);
     window->Control<QCheckBox>("CB4")->setChecked(c.coords);
     if (c.gradation) window->Control<TSpinEdit>("Rx4")->SetValue(*c.gradation);
+    window->SetFineness(c.grid);
+    ASSERT_EQ(Chart().Grid().NrOfColumns(), c.grid);
     const QImage shown = Chart().OffscreenImage().copy();
     if (c.program) {
         QTemporaryDir dir;
@@ -58,6 +61,7 @@ TEST_P(EqualsTheWindow, PixelForPixel) {
         if (c.cube) args << "--cube" << "on";
         if (c.coords) args << "--coords" << "on";
         if (c.gradation) args << "--gradation" << QString::number(*c.gradation);
+        if (c.grid != sampling::GridPoints) args << "--grid" << QString::number(c.grid);
         const RunResult r = RunRender(args);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QImage written(out);
@@ -70,6 +74,7 @@ TEST_P(EqualsTheWindow, PixelForPixel) {
     s.cube = c.cube;
     s.coords = c.coords;
     if (c.gradation) s.gradation = *c.gradation;
+    s.grid = c.grid;
     fktint::ResetInterpreterState();
     EXPECT_TRUE(SamePixels(RenderSurface(s), shown));
     TRenderSettings turned = s;  // the comparison does see a one-degree turn
@@ -84,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EqualsWindowCase{"HeadlessWithCubeAndScales", true, true, 5, false},
                     EqualsWindowCase{"HeadlessWithCubeWithoutScales", true, false, std::nullopt, false},
                     EqualsWindowCase{"ProgramWithoutOptions", false, false, std::nullopt, true},
-                    EqualsWindowCase{"ProgramWithCubeAndScales", true, true, std::nullopt, true}),
+                    EqualsWindowCase{"ProgramWithCubeAndScales", true, true, std::nullopt, true},
+                    EqualsWindowCase{"HeadlessOnTheFinestGrid", true, true, std::nullopt, false, 200},
+                    EqualsWindowCase{"ProgramOnTheFinestGrid", false, false, std::nullopt, true, 200},
+                    EqualsWindowCase{"ProgramOnAMiddleGrid", true, false, std::nullopt, true, 100}),
     [](const testing::TestParamInfo<EqualsWindowCase>& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, ProgramWritesVectorPicturesByTheirExtension) {
@@ -141,6 +149,29 @@ TEST_F(WindowTest, ProgramWritesTheWindowsValueTableWithOrWithoutAPicture) {
               (QStringList{"allein.csv", "beide.csv", "bild.png", "fenster.csv"}));
 }
 
+TEST_F(WindowTest, OnEveryGridTheProgramsTableIsTheWindows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const int n : sampling::GridDensities) {
+        SCOPED_TRACE(n);
+        window->SetFineness(n);
+        const QString own = dir.filePath(QStringLiteral("fenster%1.csv").arg(n));
+        window->Pictures().ChooseTableFile = [&] { return std::optional<QString>(own); };
+        window->Pictures().SaveTable->trigger();
+        QFile windowFile(own);
+        ASSERT_TRUE(windowFile.open(QIODevice::ReadOnly));
+        const QByteArray windowTable = windowFile.readAll();
+        // A header line and one line per grid point.
+        EXPECT_EQ(windowTable.count("\r\n"), n * n + 1);
+        const QString tool = dir.filePath(QStringLiteral("tool%1.csv").arg(n));
+        const RunResult r = RunRender({"--grid", QString::number(n), "--table", tool});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QFile toolFile(tool);
+        ASSERT_TRUE(toolFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(toolFile.readAll(), windowTable);
+    }
+}
+
 TEST(RenderProgram, OptionsShapeThePicture) {
     QTemporaryDir dir;
     const QString out = dir.filePath("small.png");
@@ -169,6 +200,9 @@ TEST(RenderProgram, FaultsGiveOneLineAndExit2LeavingNothing) {
         {"q not a number", {"--q", "1,5", "-o", out}},
         {"angle beyond 360", {"--angles", "66", "400", "-o", out}},
         {"gradation above 9.9", {"--gradation", "10", "-o", out}},
+        {"grid of one point", {"--grid", "1", "-o", out}},
+        {"grid finer than 200", {"--grid", "201", "-o", out}},
+        {"grid not whole", {"--grid", "50.5", "-o", out}},
         {"magnification above 2", {"--magnification", "2.5", "-o", out}},
         {"switch neither on nor off", {"--mesh", "yes", "-o", out}},
         {"colour without hash", {"--color1", "FFFF00", "-o", out}},

@@ -40,6 +40,7 @@ constexpr std::string_view kUsage =
     "  --y LOW HIGH          y interval                            (-4 4)\n"
     "  --z LOW HIGH          z interval; values are cut there      (-4 4)\n"
     "  --q V                 the parameter Q                          (0)\n"
+    "  --grid N              grid points per side, 2 ... 200           (36)\n"
     "  --angles AX AZ        view angles in whole degrees, 0 ... 360 (66 115)\n"
     "  --size W H            picture size in pixels              (823 653)\n"
     "  --magnification M     size of the surface, 0 ... 2  (1.33 for 653 high)\n"
@@ -104,6 +105,8 @@ public:
                 if (!Text(opt, r.settings.zLow) || !Text(opt, r.settings.zHigh)) return error_;
             } else if (opt == "--q") {
                 if (!Number(opt, r.settings.q)) return error_;
+            } else if (opt == "--grid") {
+                if (!Points(opt, r.settings.grid)) return error_;
             } else if (opt == "--angles") {
                 if (!Number(opt, r.settings.angleX, 0, 360) || !Number(opt, r.settings.angleZ, 0, 360))
                     return error_;
@@ -171,6 +174,16 @@ private:
         const std::optional<int> n = Parsed<int>(v);
         if (!n || *n < 1 || *n > kMaxSide)
             return Fail(opt, "needs whole numbers from 1 to " + std::to_string(kMaxSide));
+        out = *n;
+        return true;
+    }
+
+    bool Points(std::string_view opt, int& out) {
+        const char* v = Next(opt);
+        if (!v) return false;
+        const std::optional<int> n = Parsed<int>(v);
+        if (!n || !sampling::ValidGridPoints(*n))
+            return Fail(opt, "needs a whole number from 2 to " + std::to_string(sampling::MaxGridPoints));
         out = *n;
         return true;
     }
