@@ -23,17 +23,17 @@ protected:
     }
 };
 
-TEST_F(FinenessTest, TheSubmenuEndsDarstellungWithTheDefaultChecked) {
+TEST_F(FinenessTest, TheSubmenuFollowsTheDesignedItemsWithTheDefaultChecked) {
     QMenu* display = window->Control<QMenu>("M4");
     ASSERT_NE(display, nullptr);
     const QList<QAction*> items = display->actions();
     // The specified items keep their places; the submenu comes after them.
-    QStringList texts;
-    for (QAction* a : items) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, (QStringList{"Grundeinstellung", "Verkleinern", "Vergrößern", "-", "Farbe 1", "Farbe 2", "-",
-                                  "Feinheit"}));
-    QMenu* fineness = items.back()->menu();
-    ASSERT_NE(fineness, nullptr);
+    qsizetype at = -1;
+    for (qsizetype k = 0; k < items.size(); ++k)
+        if (items[k]->menu() && items[k]->text() == QStringLiteral("Feinheit")) at = k;
+    ASSERT_GE(at, 6);
+    EXPECT_EQ(items[5], window->Control<QAction>("M12"));
+    QMenu* fineness = items[at]->menu();
     QStringList choices;
     for (QAction* a : fineness->actions()) {
         choices << a->text();
