@@ -67,9 +67,10 @@ void BM_PaintCube(benchmark::State& state) { PaintChart(state, true, 36); }
 
 // Keeps the quadrilaterals and fill colours of the default picture.
 struct QuadRecorder : TPlot3DRecorder {
-    void Polygon(const QPoint* points, int count, TColor, TColor brush) override {
+    void Polygon(const chart::Point* points, int count, TColor, TColor brush) override {
         if (count != 4) return;
-        quads.push_back({points[0], points[1], points[2], points[3]});
+        quads.push_back({QPoint(points[0].x, points[0].y), QPoint(points[1].x, points[1].y),
+                         QPoint(points[2].x, points[2].y), QPoint(points[3].x, points[3].y)});
         brushes.push_back(ToQColor(brush));
     }
     std::vector<std::array<QPoint, 4>> quads;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPlot3D: construction, the property setters and their rules, and where a
-// paint goes: the window's buffer or a picture of the chart's own.
+// TPlot3D: construction, and where a paint goes: the window's buffer or a
+// picture of the chart's own.
 #include "TPlot3D.h"
 
 #include "NewPicture.h"
 #include "Plot3DCanvas.h"
-#include "QuadFill.h"
 
 #include <QBackingStore>
 #include <QMouseEvent>
@@ -14,20 +13,6 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-// Brings an angle into 0 ... 360: values above 360 keep their remainder,
-// negative ones come up from below, 360 itself stays. fmod is the exact form
-// of 360 x frac(v / 360), so 400 gives 40, not 40.000000000000006.
-double NormalisedAngle(double v) {
-    if (v > 360) v = std::fmod(v, 360.0);
-    if (v < 0) v = std::fmod(v, 360.0) + 360;
-    return v;
-}
-
-}  // namespace
 
 TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent), canvasCache_(std::make_unique<TPlot3DCanvasCache>()) {
     // Defaults go in without painting.
@@ -35,189 +20,18 @@ TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent), canvasCache_(std::make_uniq
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(650, 500);
-    centX_ = width() / 2;
-    centY_ = height() / 2;
+    model_.PlaceCentre(width() / 2, height() / 2);
     canvas_.pen = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     canvas_.pen.setCosmetic(true);
     canvas_.brush = QBrush(Qt::white);
     canvas_.font = QFont(QStringLiteral("Verdana"));
     canvas_.font.setStyleHint(QFont::SansSerif);
     canvas_.font.setPixelSize(11);
-    RebuildRotationMatrix();
-    RebuildZScale();
     blankSize_ = QSize(std::max(width() - 2, 1), std::max(height() - 2, 1));
     suppressPaint_ = false;
 }
 
 TPlot3D::~TPlot3D() = default;
-
-void TPlot3D::Changed() { Paint(); }
-
-// --- View ------------------------------------------------------------------
-
-void TPlot3D::SetAngle(double& stored, double v) {
-    if (!std::isfinite(v) || v == stored) return;
-    stored = NormalisedAngle(v);
-    RebuildRotationMatrix();
-    Changed();
-}
-
-void TPlot3D::SetViewAngleX(double v) { SetAngle(viewAngleX_, v); }
-void TPlot3D::SetViewAngleZ(double v) { SetAngle(viewAngleZ_, v); }
-
-void TPlot3D::SetMagnification(double v) {
-    if (std::isnan(v)) return;
-    magnification_ = std::clamp(v, 0.001, 3.0);
-    Changed();
-}
-
-void TPlot3D::SetCentX(int v) {
-    if (v == centX_) return;
-    centX_ = std::clamp(v, -width(), 2 * width());
-    Changed();
-}
-
-void TPlot3D::SetCentY(int v) {
-    if (v == centY_) return;
-    centY_ = std::clamp(v, -height(), 2 * height());
-    Changed();
-}
-
-void TPlot3D::SetScaleFactX(double v) {
-    if (!std::isfinite(v)) return;
-    scaleFact_[0] = v;
-    Changed();
-}
-void TPlot3D::SetScaleFactY(double v) {
-    if (!std::isfinite(v)) return;
-    scaleFact_[1] = v;
-    Changed();
-}
-void TPlot3D::SetScaleFactZ(double v) {
-    if (!std::isfinite(v)) return;
-    scaleFact_[2] = v;
-    Changed();
-}
-
-// --- Ranges ------------------------------------------------------------------
-
-void TPlot3D::SetRange(double& stored, double partner, double v, bool isLow) {
-    if (!std::isfinite(v)) return;
-    // Ends so close that 300 / (high - low) overflows count as equal.
-    if (v == partner || !std::isfinite(BoxExtent / (v - partner))) {
-        // Keep the pair apart; far out, where one unit is lost in rounding,
-        // step to the next representable value instead.
-        const double moved = isLow ? v - 1 : v + 1;
-        v = moved != v ? moved : std::nextafter(v, isLow ? -HUGE_VAL : HUGE_VAL);
-    }
-    stored = v;
-    RebuildZScale();
-    Changed();
-}
-
-void TPlot3D::SetRangeXLow(double v) { SetRange(rangeXLow_, rangeXHigh_, v, true); }
-void TPlot3D::SetRangeXHigh(double v) { SetRange(rangeXHigh_, rangeXLow_, v, false); }
-void TPlot3D::SetRangeYLow(double v) { SetRange(rangeYLow_, rangeYHigh_, v, true); }
-void TPlot3D::SetRangeYHigh(double v) { SetRange(rangeYHigh_, rangeYLow_, v, false); }
-void TPlot3D::SetRangeZLow(double v) { SetRange(rangeZLow_, rangeZHigh_, v, true); }
-void TPlot3D::SetRangeZHigh(double v) { SetRange(rangeZHigh_, rangeZLow_, v, false); }
-
-// --- Colour coding -----------------------------------------------------------
-
-void TPlot3D::SetColorScaleLow(double v) {
-    if (!(v < colorScaleHigh_) || !std::isfinite(v)) return;
-    colorScaleLow_ = v;
-    Changed();
-}
-
-void TPlot3D::SetColorScaleHigh(double v) {
-    if (!(v > colorScaleLow_) || !std::isfinite(v)) return;
-    colorScaleHigh_ = v;
-    Changed();
-}
-
-void TPlot3D::SetColor(TColor& stored, TColor c) {
-    stored = c & 0xFFFFFF;
-    Changed();
-}
-
-void TPlot3D::SetColorLow(TColor c) { SetColor(colorLow_, c); }
-void TPlot3D::SetColorHigh(TColor c) { SetColor(colorHigh_, c); }
-void TPlot3D::SetColorMid(TColor c) { SetColor(colorMid_, c); }
-void TPlot3D::SetColorMesh(TColor c) { SetColor(colorMesh_, c); }
-void TPlot3D::SetColorBakGnd(TColor c) { SetColor(colorBakGnd_, c); }
-void TPlot3D::SetColorCubeFrame(TColor c) { SetColor(colorCubeFrame_, c); }
-void TPlot3D::SetColorCubeHidLin(TColor c) { SetColor(colorCubeHidLin_, c); }
-void TPlot3D::SetColorCubeFaceLow(TColor c) { SetColor(colorCubeFaceLow_, c); }
-void TPlot3D::SetColorCubeFaceHigh(TColor c) { SetColor(colorCubeFaceHigh_, c); }
-void TPlot3D::SetColorXCoords(TColor c) { SetColor(axis_[0].color, c); }
-void TPlot3D::SetColorYCoords(TColor c) { SetColor(axis_[1].color, c); }
-void TPlot3D::SetColorZCoords(TColor c) { SetColor(axis_[2].color, c); }
-void TPlot3D::SetColorFrame(TColor c) { SetColor(colorFrame_, c); }
-
-void TPlot3D::SetColorCodingMode(TColorCodingMode m) {
-    if (m == colorCodingMode_) return;
-    colorCodingMode_ = m;
-    Changed();
-}
-
-void TPlot3D::SetColorCodeAvg(bool b) {
-    if (b == colorCodeAvg_) return;
-    colorCodeAvg_ = b;
-    Changed();
-}
-
-void TPlot3D::SetMeshVisible(bool b) {
-    if (b == meshVisible_) return;
-    meshVisible_ = b;
-    Changed();
-}
-
-void TPlot3D::SetBoundBoxStyle(TBoundingBox b) {
-    if (b == boundBoxStyle_) return;
-    boundBoxStyle_ = b;
-    Changed();
-}
-
-void TPlot3D::SetFrameStyle(TFrameStyle s) {
-    if (s == frameStyle_) return;
-    frameStyle_ = s;
-    Changed();
-}
-
-void TPlot3D::SetColorScheme(TColorScheme s) {
-    if (s == colorScheme_) return;
-    colorScheme_ = s;
-    Changed();
-}
-
-// --- Scales ------------------------------------------------------------------
-
-void TPlot3D::SetVisible(Axis& axis, bool b) {
-    axis.visible = b;
-    Changed();
-}
-
-void TPlot3D::SetDecPlace(Axis& axis, int n) {
-    axis.decPlace = std::clamp(n, -2, 12);
-    Changed();
-}
-
-void TPlot3D::SetMinTick(Axis& axis, int n) {
-    if (n == axis.minTick) return;
-    axis.minTick = std::clamp(n, 2, 20);
-    Changed();
-}
-
-void TPlot3D::SetVisibleXCoords(bool b) { SetVisible(axis_[0], b); }
-void TPlot3D::SetVisibleYCoords(bool b) { SetVisible(axis_[1], b); }
-void TPlot3D::SetVisibleZCoords(bool b) { SetVisible(axis_[2], b); }
-void TPlot3D::SetDecPlaceX(int n) { SetDecPlace(axis_[0], n); }
-void TPlot3D::SetDecPlaceY(int n) { SetDecPlace(axis_[1], n); }
-void TPlot3D::SetDecPlaceZ(int n) { SetDecPlace(axis_[2], n); }
-void TPlot3D::SetMinTickX(int n) { SetMinTick(axis_[0], n); }
-void TPlot3D::SetMinTickY(int n) { SetMinTick(axis_[1], n); }
-void TPlot3D::SetMinTickZ(int n) { SetMinTick(axis_[2], n); }
 
 // --- Painting ----------------------------------------------------------------
 

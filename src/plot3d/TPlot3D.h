@@ -12,6 +12,8 @@
 // copied over later.
 #pragma once
 
+#include "ChartModel.h"
+#include "ChartPass.h"
 #include "Plot3DTypes.h"
 #include "TMatrix.h"
 
@@ -38,11 +40,7 @@ struct TShiftState {
     Qt::MouseButtons buttons;
 };
 
-// First tick value and signed distance between ticks.
-struct TTicks {
-    double start = 0;
-    double step = 0;
-};
+using TTicks = chart::TTicks;
 
 class TPlot3D : public QWidget {
     Q_OBJECT
@@ -52,11 +50,13 @@ public:
         std::function<void(TPlot3D& sender, int& CenterX, int& CenterY, double& RotXAngle,
                            double& RotZAngle, double& Magnification, TShiftState shift)>;
     using TRenderEvent = std::function<void(TPlot3D& sender, QPainter& canvas)>;
-    using TRotationMatrix = std::array<std::array<double, 3>, 3>;
+    using TRotationMatrix = chart::TRotationMatrix;
+    using TCellOrder = chart::TCellOrder;
+    using TPick = chart::TPick;
 
     // Edge length of the axes cube in model units; half of it is the corner coordinate.
-    static constexpr int BoxExtent = 300;
-    static constexpr int BoxHalf = BoxExtent / 2;
+    static constexpr int BoxExtent = chart::TChartModel::BoxExtent;
+    static constexpr int BoxHalf = chart::TChartModel::BoxHalf;
 
     explicit TPlot3D(QWidget* parent = nullptr);
     ~TPlot3D() override;
@@ -64,116 +64,115 @@ public:
     TPlot3D(const TPlot3D&) = delete;
     TPlot3D& operator=(const TPlot3D&) = delete;
 
-    // --- View -------------------------------------------------------------
-    double ViewAngleX() const { return viewAngleX_; }
-    void SetViewAngleX(double v);  // normalised into 0 ... 360
-    double ViewAngleZ() const { return viewAngleZ_; }
-    void SetViewAngleZ(double v);
-    // Stored, never read by the drawing: always 0 (every rotation drag resets
-    // it); the chart turns about X and Z only.
-    double ViewAngleY() const { return viewAngleY_; }
-    double Magnification() const { return magnification_; }
-    void SetMagnification(double v);  // clamped to 0.001 ... 3
-    int CentX() const { return centX_; }
-    void SetCentX(int v);  // clamped to -Width ... 2 Width
-    int CentY() const { return centY_; }
-    void SetCentY(int v);  // clamped to -Height ... 2 Height
-    double ScaleFactX() const { return scaleFact_[0]; }
-    void SetScaleFactX(double v);
-    double ScaleFactY() const { return scaleFact_[1]; }
-    void SetScaleFactY(double v);
-    double ScaleFactZ() const { return scaleFact_[2]; }
-    void SetScaleFactZ(double v);
+    // --- View (the rules are the model's, see ChartModel.h) -------------------
+    double ViewAngleX() const { return model_.ViewAngleX(); }
+    void SetViewAngleX(double v) { Changed(model_.SetViewAngleX(v)); }  // normalised into 0 ... 360
+    double ViewAngleZ() const { return model_.ViewAngleZ(); }
+    void SetViewAngleZ(double v) { Changed(model_.SetViewAngleZ(v)); }
+    // Stored, never read by the drawing: always 0.
+    double ViewAngleY() const { return model_.ViewAngleY(); }
+    double Magnification() const { return model_.Magnification(); }
+    void SetMagnification(double v) { Changed(model_.SetMagnification(v)); }  // clamped to 0.001 ... 3
+    int CentX() const { return model_.CentX(); }
+    void SetCentX(int v) { Changed(model_.SetCentX(v, width())); }  // clamped to -Width ... 2 Width
+    int CentY() const { return model_.CentY(); }
+    void SetCentY(int v) { Changed(model_.SetCentY(v, height())); }  // clamped to -Height ... 2 Height
+    double ScaleFactX() const { return model_.ScaleFact(chart::AxisId::X); }
+    void SetScaleFactX(double v) { Changed(model_.SetScaleFact(chart::AxisId::X, v)); }
+    double ScaleFactY() const { return model_.ScaleFact(chart::AxisId::Y); }
+    void SetScaleFactY(double v) { Changed(model_.SetScaleFact(chart::AxisId::Y, v)); }
+    double ScaleFactZ() const { return model_.ScaleFact(chart::AxisId::Z); }
+    void SetScaleFactZ(double v) { Changed(model_.SetScaleFact(chart::AxisId::Z, v)); }
 
     // --- Ranges (a pair's two ends never become equal) ---------------------
-    double RangeXLow() const { return rangeXLow_; }
-    void SetRangeXLow(double v);
-    double RangeXHigh() const { return rangeXHigh_; }
-    void SetRangeXHigh(double v);
-    double RangeYLow() const { return rangeYLow_; }
-    void SetRangeYLow(double v);
-    double RangeYHigh() const { return rangeYHigh_; }
-    void SetRangeYHigh(double v);
-    double RangeZLow() const { return rangeZLow_; }
-    void SetRangeZLow(double v);
-    double RangeZHigh() const { return rangeZHigh_; }
-    void SetRangeZHigh(double v);
+    double RangeXLow() const { return model_.RangeXLow(); }
+    void SetRangeXLow(double v) { Changed(model_.SetRangeXLow(v)); }
+    double RangeXHigh() const { return model_.RangeXHigh(); }
+    void SetRangeXHigh(double v) { Changed(model_.SetRangeXHigh(v)); }
+    double RangeYLow() const { return model_.RangeYLow(); }
+    void SetRangeYLow(double v) { Changed(model_.SetRangeYLow(v)); }
+    double RangeYHigh() const { return model_.RangeYHigh(); }
+    void SetRangeYHigh(double v) { Changed(model_.SetRangeYHigh(v)); }
+    double RangeZLow() const { return model_.RangeZLow(); }
+    void SetRangeZLow(double v) { Changed(model_.SetRangeZLow(v)); }
+    double RangeZHigh() const { return model_.RangeZHigh(); }
+    void SetRangeZHigh(double v) { Changed(model_.SetRangeZHigh(v)); }
 
     // --- Colour coding -----------------------------------------------------
-    double ColorScaleLow() const { return colorScaleLow_; }
-    void SetColorScaleLow(double v);  // ignored unless below ColorScaleHigh
-    double ColorScaleHigh() const { return colorScaleHigh_; }
-    void SetColorScaleHigh(double v);  // ignored unless above ColorScaleLow
-    TColor ColorLow() const { return colorLow_; }
-    void SetColorLow(TColor c);
-    TColor ColorHigh() const { return colorHigh_; }
-    void SetColorHigh(TColor c);
+    double ColorScaleLow() const { return model_.ColorScaleLow(); }
+    void SetColorScaleLow(double v) { Changed(model_.SetColorScaleLow(v)); }  // ignored unless below ColorScaleHigh
+    double ColorScaleHigh() const { return model_.ColorScaleHigh(); }
+    void SetColorScaleHigh(double v) { Changed(model_.SetColorScaleHigh(v)); }  // ignored unless above ColorScaleLow
+    TColor ColorLow() const { return model_.ColorLow(); }
+    void SetColorLow(TColor c) { Changed(model_.SetColorLow(c)); }
+    TColor ColorHigh() const { return model_.ColorHigh(); }
+    void SetColorHigh(TColor c) { Changed(model_.SetColorHigh(c)); }
     // Stored, never read by the drawing: the coding has two colours.
-    TColor ColorMid() const { return colorMid_; }
-    void SetColorMid(TColor c);
+    TColor ColorMid() const { return model_.ColorMid(); }
+    void SetColorMid(TColor c) { Changed(model_.SetColorMid(c)); }
     // Stored, never read by the drawing: every mode codes by two colours.
-    TColorCodingMode ColorCodingMode() const { return colorCodingMode_; }
-    void SetColorCodingMode(TColorCodingMode m);
-    bool ColorCodeAvg() const { return colorCodeAvg_; }
-    void SetColorCodeAvg(bool b);
-    bool MeshVisible() const { return meshVisible_; }
-    void SetMeshVisible(bool b);
-    TColor ColorMesh() const { return colorMesh_; }
-    void SetColorMesh(TColor c);
-    TColor ColorBakGnd() const { return colorBakGnd_; }
-    void SetColorBakGnd(TColor c);
+    TColorCodingMode ColorCodingMode() const { return model_.ColorCodingMode(); }
+    void SetColorCodingMode(TColorCodingMode m) { Changed(model_.SetColorCodingMode(m)); }
+    bool ColorCodeAvg() const { return model_.ColorCodeAvg(); }
+    void SetColorCodeAvg(bool b) { Changed(model_.SetColorCodeAvg(b)); }
+    bool MeshVisible() const { return model_.MeshVisible(); }
+    void SetMeshVisible(bool b) { Changed(model_.SetMeshVisible(b)); }
+    TColor ColorMesh() const { return model_.ColorMesh(); }
+    void SetColorMesh(TColor c) { Changed(model_.SetColorMesh(c)); }
+    TColor ColorBakGnd() const { return model_.ColorBakGnd(); }
+    void SetColorBakGnd(TColor c) { Changed(model_.SetColorBakGnd(c)); }
 
     // --- Cube ---------------------------------------------------------------
-    TBoundingBox BoundBoxStyle() const { return boundBoxStyle_; }
-    void SetBoundBoxStyle(TBoundingBox b);
-    TColor ColorCubeFrame() const { return colorCubeFrame_; }
-    void SetColorCubeFrame(TColor c);
-    TColor ColorCubeHidLin() const { return colorCubeHidLin_; }
-    void SetColorCubeHidLin(TColor c);
-    TColor ColorCubeFaceLow() const { return colorCubeFaceLow_; }
-    void SetColorCubeFaceLow(TColor c);
-    TColor ColorCubeFaceHigh() const { return colorCubeFaceHigh_; }
-    void SetColorCubeFaceHigh(TColor c);
+    TBoundingBox BoundBoxStyle() const { return model_.BoundBoxStyle(); }
+    void SetBoundBoxStyle(TBoundingBox b) { Changed(model_.SetBoundBoxStyle(b)); }
+    TColor ColorCubeFrame() const { return model_.ColorCubeFrame(); }
+    void SetColorCubeFrame(TColor c) { Changed(model_.SetColorCubeFrame(c)); }
+    TColor ColorCubeHidLin() const { return model_.ColorCubeHidLin(); }
+    void SetColorCubeHidLin(TColor c) { Changed(model_.SetColorCubeHidLin(c)); }
+    TColor ColorCubeFaceLow() const { return model_.ColorCubeFaceLow(); }
+    void SetColorCubeFaceLow(TColor c) { Changed(model_.SetColorCubeFaceLow(c)); }
+    TColor ColorCubeFaceHigh() const { return model_.ColorCubeFaceHigh(); }
+    void SetColorCubeFaceHigh(TColor c) { Changed(model_.SetColorCubeFaceHigh(c)); }
 
     // --- Scales -------------------------------------------------------------
-    bool VisibleXCoords() const { return axis_[0].visible; }
-    void SetVisibleXCoords(bool b);
-    bool VisibleYCoords() const { return axis_[1].visible; }
-    void SetVisibleYCoords(bool b);
-    bool VisibleZCoords() const { return axis_[2].visible; }
-    void SetVisibleZCoords(bool b);
-    TColor ColorXCoords() const { return axis_[0].color; }
-    void SetColorXCoords(TColor c);
-    TColor ColorYCoords() const { return axis_[1].color; }
-    void SetColorYCoords(TColor c);
-    TColor ColorZCoords() const { return axis_[2].color; }
-    void SetColorZCoords(TColor c);
-    int DecPlaceX() const { return axis_[0].decPlace; }
-    void SetDecPlaceX(int n);  // clamped to -2 ... 12
-    int DecPlaceY() const { return axis_[1].decPlace; }
-    void SetDecPlaceY(int n);
-    int DecPlaceZ() const { return axis_[2].decPlace; }
-    void SetDecPlaceZ(int n);
-    int MinTickX() const { return axis_[0].minTick; }
-    void SetMinTickX(int n);  // clamped to 2 ... 20
-    int MinTickY() const { return axis_[1].minTick; }
-    void SetMinTickY(int n);
-    int MinTickZ() const { return axis_[2].minTick; }
-    void SetMinTickZ(int n);
+    bool VisibleXCoords() const { return model_.Axis(chart::AxisId::X).visible; }
+    void SetVisibleXCoords(bool b) { Changed(model_.SetVisible(chart::AxisId::X, b)); }
+    bool VisibleYCoords() const { return model_.Axis(chart::AxisId::Y).visible; }
+    void SetVisibleYCoords(bool b) { Changed(model_.SetVisible(chart::AxisId::Y, b)); }
+    bool VisibleZCoords() const { return model_.Axis(chart::AxisId::Z).visible; }
+    void SetVisibleZCoords(bool b) { Changed(model_.SetVisible(chart::AxisId::Z, b)); }
+    TColor ColorXCoords() const { return model_.Axis(chart::AxisId::X).color; }
+    void SetColorXCoords(TColor c) { Changed(model_.SetAxisColor(chart::AxisId::X, c)); }
+    TColor ColorYCoords() const { return model_.Axis(chart::AxisId::Y).color; }
+    void SetColorYCoords(TColor c) { Changed(model_.SetAxisColor(chart::AxisId::Y, c)); }
+    TColor ColorZCoords() const { return model_.Axis(chart::AxisId::Z).color; }
+    void SetColorZCoords(TColor c) { Changed(model_.SetAxisColor(chart::AxisId::Z, c)); }
+    int DecPlaceX() const { return model_.Axis(chart::AxisId::X).decPlace; }
+    void SetDecPlaceX(int n) { Changed(model_.SetDecPlace(chart::AxisId::X, n)); }  // clamped to -2 ... 12
+    int DecPlaceY() const { return model_.Axis(chart::AxisId::Y).decPlace; }
+    void SetDecPlaceY(int n) { Changed(model_.SetDecPlace(chart::AxisId::Y, n)); }
+    int DecPlaceZ() const { return model_.Axis(chart::AxisId::Z).decPlace; }
+    void SetDecPlaceZ(int n) { Changed(model_.SetDecPlace(chart::AxisId::Z, n)); }
+    int MinTickX() const { return model_.Axis(chart::AxisId::X).minTick; }
+    void SetMinTickX(int n) { Changed(model_.SetMinTick(chart::AxisId::X, n)); }  // clamped to 2 ... 20
+    int MinTickY() const { return model_.Axis(chart::AxisId::Y).minTick; }
+    void SetMinTickY(int n) { Changed(model_.SetMinTick(chart::AxisId::Y, n)); }
+    int MinTickZ() const { return model_.Axis(chart::AxisId::Z).minTick; }
+    void SetMinTickZ(int n) { Changed(model_.SetMinTick(chart::AxisId::Z, n)); }
 
     // --- Frame, mouse -------------------------------------------------------
-    TFrameStyle FrameStyle() const { return frameStyle_; }
+    TFrameStyle FrameStyle() const { return model_.FrameStyle(); }
     // A one-pixel border around the picture: fsNone draws none, fsSimple one
     // in ColorFrame; fsLowered and fsEngraved grey top and left, white bottom
     // and right; fsRaised and fsEmbossed the other way round.
-    void SetFrameStyle(TFrameStyle s);
-    TColor ColorFrame() const { return colorFrame_; }
-    void SetColorFrame(TColor c);
+    void SetFrameStyle(TFrameStyle s) { Changed(model_.SetFrameStyle(s)); }
+    TColor ColorFrame() const { return model_.ColorFrame(); }
+    void SetColorFrame(TColor c) { Changed(model_.SetColorFrame(c)); }
     // Stored, never read by the drawing.
-    TColorScheme ColorScheme() const { return colorScheme_; }
-    void SetColorScheme(TColorScheme s);
-    TMouseActMode MouseAction() const { return mouseAction_; }
-    void SetMouseAction(TMouseActMode m) { mouseAction_ = m; }
+    TColorScheme ColorScheme() const { return model_.ColorScheme(); }
+    void SetColorScheme(TColorScheme s) { Changed(model_.SetColorScheme(s)); }
+    TMouseActMode MouseAction() const { return model_.MouseAction(); }
+    void SetMouseAction(TMouseActMode m) { model_.SetMouseAction(m); }
 
     // --- Events -------------------------------------------------------------
     // Called on every rotating drag move with references to the chart's own
@@ -187,8 +186,10 @@ public:
     TRenderEvent OnDataRendered;
 
     // --- Data, painting -----------------------------------------------------
-    TMatrix& Grid() { return grid_; }
-    const TMatrix& Grid() const { return grid_; }
+    TMatrix& Grid() { return model_.Grid(); }
+    const TMatrix& Grid() const { return model_.Grid(); }
+    // The model the widget shows: what any other sink draws from.
+    const chart::TChartModel& Model() const { return model_; }
 
     bool SuppressPaint() const { return suppressPaint_; }
     void SetSuppressPaint(bool b);  // releasing it paints once
@@ -220,55 +221,42 @@ public:
     void MouseMove(TShiftState shift, int x, int y);
 
     // --- Geometry (read access for tests and tools) -------------------------
-    const TRotationMatrix& RotationMatrix() const { return rotation_; }
-    double ZScale() const { return zScale_; }
-    double ZOffset() const { return zOffset_; }
+    const TRotationMatrix& RotationMatrix() const { return model_.RotationMatrix(); }
+    double ZScale() const { return model_.ZScale(); }
+    double ZOffset() const { return model_.ZOffset(); }
     // Model position of grid column i / row j (1-based) and the height of a value.
-    double GridModelX(int column) const;
-    double GridModelY(int row) const;
-    // ZScale * v + ZOffset, formed from the range in long double: for a
-    // range only a few units in the last place wide the double sum cancels
-    // two numbers near 300 * 2^52 and misses the cube by hundreds of units.
-    double ModelZ(double value) const {
-        return static_cast<double>((static_cast<long double>(value) - rangeZLow_) * BoxExtent /
-                                       (static_cast<long double>(rangeZHigh_) - rangeZLow_) -
-                                   BoxHalf);
-    }
+    double GridModelX(int column) const { return model_.GridModelX(column); }
+    double GridModelY(int row) const { return model_.GridModelY(row); }
+    double ModelZ(double value) const { return model_.ModelZ(value); }
     // A model point stretched by ScaleFact and projected to a pixel.
-    QPoint Project(double x, double y, double z) const;
+    QPoint Project(double x, double y, double z) const {
+        const chart::Point p = model_.Project(x, y, z);
+        return {p.x, p.y};
+    }
     // Depth of a point already stretched: greater is nearer to the viewer.
-    double Depth(double x, double y, double z) const;
+    double Depth(double x, double y, double z) const { return model_.Depth(x, y, z); }
     // Cube corner c (0 ... 7) in model units.
-    static std::array<double, 3> Corner(int c);
-    int NearestCorner() const;
-    int FarthestCorner() const;
+    static std::array<double, 3> Corner(int c) { return chart::TChartModel::Corner(c); }
+    int NearestCorner() const { return model_.NearestCorner(); }
+    int FarthestCorner() const { return model_.FarthestCorner(); }
     // Two-colour coding of a value between ColorScaleLow and ColorScaleHigh.
-    TColor CodeColor(double value) const;
+    TColor CodeColor(double value) const { return model_.CodeColor(value); }
 
-    // --- Picking (Plot3DPick.cpp) ----------------------------------------------
-    // The order in which the drawing pass paints the cells: rows from
-    // rowFirst by rowStep, within each row the columns from columnFirst by
-    // columnStep; a cell is named by its first corner (column, row).
-    struct TCellOrder {
-        int rowFirst = 1, rowStep = 1;
-        int columnFirst = 1, columnStep = 1;
-    };
-    TCellOrder CellOrder() const;
-    // The cell painted last over pixel p, and the grid point of its four
-    // corners nearest to p on the screen.
-    struct TPick {
-        int column = 0, row = 0;                // the cell's first corner
-        int pointColumn = 0, pointRow = 0;      // the nearest corner
-    };
-    // Nothing over the background or for a grid too small to draw cells.
-    std::optional<TPick> PickCell(QPoint p) const;
+    // --- Picking -------------------------------------------------------------
+    // The order in which the drawing pass paints the cells.
+    TCellOrder CellOrder() const { return model_.CellOrder(); }
+    // The cell painted last over pixel p; nothing over the background or for
+    // a grid too small to draw cells.
+    std::optional<TPick> PickCell(QPoint p) const { return model_.PickCell({p.x(), p.y()}); }
 
     // Round-number ticks for the interval lo ... hi with at least n intervals.
-    static TTicks NiceTicks(double lo, double hi, int n);
+    static TTicks NiceTicks(double lo, double hi, int n) { return chart::NiceTicks(lo, hi, n); }
     // A scale label for tick value v on the interval low ... high.
-    static QString TickLabel(double v, double low, double high, int decimals);
+    static QString TickLabel(double v, double low, double high, int decimals) {
+        return QString::fromStdString(chart::TickLabel(v, low, high, decimals));
+    }
     // Nearest integer, halves to the even neighbour; clamped far outside any picture.
-    static int RoundPixel(double v);
+    static int RoundPixel(double v) { return chart::RoundPixel(v); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -276,36 +264,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Axis {
-        bool visible = true;
-        TColor color = clBlack;
-        int decPlace = 1;
-        int minTick = 3;
-    };
-    struct DragState {
-        int x = 0;
-        int y = 0;
-        int centX = 0;
-        int centY = 0;
-        double magnification = 0;
-        double viewAngleX = 0;
-        double viewAngleZ = 0;
-    };
-    enum class AxisId { X = 0, Y = 1, Z = 2 };
-
-    // Setter helpers.
-    void Changed();  // paint unless suppressed
-    void SetAngle(double& stored, double v);
-    void SetRange(double& stored, double partner, double v, bool isLow);
-    void SetColor(TColor& stored, TColor c);
-    void SetDecPlace(Axis& axis, int n);
-    void SetMinTick(Axis& axis, int n);
-    void SetVisible(Axis& axis, bool b);
-
-    // Geometry.
-    void RebuildRotationMatrix();
-    void RebuildZScale();
-    double ProjectX(double x, double y) const;
+    // Paints when a setter's rule says the picture changed.
+    void Changed(bool due) {
+        if (due) Paint();
+    }
 
     // The pen, brush and font a paint leaves for the next one.
     struct TCanvasState {
@@ -341,52 +303,7 @@ private:
     // of this size.
     void DrawPass(QPainter& painter, QSize size, const TCanvasState& start, TPlot3DCanvasCache& cache,
                   TPlot3DRecorder* recorder, QImage* wholeImage);
-    void DrawChart(TPlot3DCanvas& canvas);
-    void ProjectGrid();
-    void DrawCells(TPlot3DCanvas& canvas);
-    void DrawFacesAndHiddenEdges(TPlot3DCanvas& canvas, int nearest, int farthest);
-    void DrawFrontEdges(TPlot3DCanvas& canvas, int nearest);
-    void DrawScale(TPlot3DCanvas& canvas, AxisId id, int nearest);
-    void DrawFrame(TPlot3DCanvas& canvas, QSize size);
-    QPoint ProjectCorner(int c) const;
-
-    TMatrix grid_;
-
-    double viewAngleX_ = 60;
-    double viewAngleY_ = 0;
-    double viewAngleZ_ = 15;
-    double magnification_ = 1.0;
-    int centX_ = 0;
-    int centY_ = 0;
-    std::array<double, 3> scaleFact_{1.0, 1.0, 1.0};
-    double rangeXLow_ = -1, rangeXHigh_ = 1;
-    double rangeYLow_ = -1, rangeYHigh_ = 1;
-    double rangeZLow_ = -1, rangeZHigh_ = 1;
-    double colorScaleLow_ = 0, colorScaleHigh_ = 100;
-    TColor colorLow_ = clBlack;
-    TColor colorHigh_ = clYellow;
-    TColor colorMid_ = 0xFF0000;
-    TColorCodingMode colorCodingMode_ = ccmTwoColors;
-    bool colorCodeAvg_ = false;
-    bool meshVisible_ = true;
-    TColor colorMesh_ = clBlack;
-    TColor colorBakGnd_ = clWhite;
-    TBoundingBox boundBoxStyle_ = bbFaces;
-    TColor colorCubeFrame_ = 0x404040;
-    TColor colorCubeHidLin_ = 0xB0B0B0;
-    TColor colorCubeFaceLow_ = 0xC0C0C0;
-    TColor colorCubeFaceHigh_ = 0xFEEEEE;
-    std::array<Axis, 3> axis_{Axis{true, clRed, 1, 3}, Axis{true, clBlue, 1, 3},
-                              Axis{true, clBlack, 2, 3}};
-    TFrameStyle frameStyle_ = fsLowered;
-    TColor colorFrame_ = clBlack;
-    TColorScheme colorScheme_ = csSystem;
-    TMouseActMode mouseAction_ = maRotate;
-
-    TRotationMatrix rotation_{};
-    double zScale_ = 150;
-    double zOffset_ = 0;
-    DragState dragOrigin_;
+    chart::TChartModel model_;
 
     bool suppressPaint_ = false;
     int paintCount_ = 0;
@@ -404,7 +321,7 @@ private:
     TCanvasState canvas_;
     TCanvasState lastPassStart_;
     std::unique_ptr<TPlot3DCanvasCache> canvasCache_;
-    // Projected grid points of the current paint, reused between paints.
-    std::vector<QPoint> gridPoints_;
+    // What the pass reuses from one paint to the next.
+    chart::TPassScratch scratch_;
     TPlot3DRecorder* recorder_ = nullptr;
 };

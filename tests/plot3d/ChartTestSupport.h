@@ -9,9 +9,10 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
-using Stage = TPlot3DRecorder::Stage;
+using Stage = chart::Stage;
 
 struct DrawEvent {
     enum class Kind { Polygon, Line, Text, Cell };
@@ -31,18 +32,21 @@ public:
         stage_ = stage;
         stages.push_back(stage);
     }
-    void Polygon(const QPoint* points, int count, TColor pen, TColor brush) override {
-        DrawEvent e{DrawEvent::Kind::Polygon, stage_, {points, points + count}, pen, brush, {}, 0, 0, 0};
+    void Polygon(const chart::Point* points, int count, TColor pen, TColor brush) override {
+        DrawEvent e{DrawEvent::Kind::Polygon, stage_, {}, pen, brush, {}, 0, 0, 0};
+        for (int k = 0; k < count; ++k) e.points.emplace_back(points[k].x, points[k].y);
         events.push_back(std::move(e));
     }
     void Cell(int column, int row, double value) override {
         events.push_back({DrawEvent::Kind::Cell, stage_, {}, 0, 0, {}, column, row, value});
     }
-    void Line(QPoint from, QPoint to, TColor pen) override {
-        events.push_back({DrawEvent::Kind::Line, stage_, {from, to}, pen, 0, {}, 0, 0, 0});
+    void Line(chart::Point from, chart::Point to, TColor pen) override {
+        events.push_back(
+            {DrawEvent::Kind::Line, stage_, {QPoint(from.x, from.y), QPoint(to.x, to.y)}, pen, 0, {}, 0, 0, 0});
     }
-    void Text(QPoint topLeft, const QString& text, TColor color) override {
-        events.push_back({DrawEvent::Kind::Text, stage_, {topLeft}, color, 0, text, 0, 0, 0});
+    void Text(chart::Point topLeft, std::string_view text, TColor color) override {
+        events.push_back({DrawEvent::Kind::Text, stage_, {QPoint(topLeft.x, topLeft.y)}, color, 0,
+                          QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), 0, 0, 0});
     }
 
     void Clear() {

@@ -50,7 +50,9 @@ QImage PainterFill(const Quad& q) {
 
 QImage OwnFill(const Quad& q) {
     QImage image = Blank();
-    FillQuad(image.bits(), image.bytesPerLine(), q.data(), kInk);
+    const chart::Point corners[4] = {{q[0].x(), q[0].y()}, {q[1].x(), q[1].y()}, {q[2].x(), q[2].y()},
+                                     {q[3].x(), q[3].y()}};
+    chart::FillQuad(image.bits(), image.bytesPerLine(), corners, kInk);
     return image;
 }
 

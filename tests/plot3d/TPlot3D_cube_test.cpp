@@ -211,59 +211,6 @@ TEST_F(ChartCube, LabelsAreCentredOnTheirTickWhenTheEdgeIsAcross) {
     }
 }
 
-TEST(ChartTicks, NiceTicks) {
-    struct Case {
-        double lo, hi;
-        int n;
-        double start, step;
-    };
-    const Case cases[] = {
-        {-3.996, 3.996, 3, -2, 2}, {4, -4, 3, 4, -2},  {-4, 4, 3, -4, 2},      {0, 1, 3, 0, 0.2},
-        {0, 2, 1, 0, 1},           {0, 10, 3, 0, 2},   {0, 0.07, 3, 0, 0.02},  {-1, 1, 3, -1, 0.5},
-        {1, 1000, 3, 200, 200},    {0, 1, 20, 0, 0.02}, {-0.3, 0.3, 3, -0.3, 0.1}, {5, 5, 3, 5, 0},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.lo << " .. " << k.hi << " / " << k.n);
-        const TTicks t = TPlot3D::NiceTicks(k.lo, k.hi, k.n);
-        EXPECT_NEAR(t.start, k.start, 1e-12);
-        EXPECT_NEAR(t.step, k.step, 1e-12);
-    }
-}
-
-TEST(ChartTicks, FarOutRangesEndTheirLoops) {
-    const double big = std::numeric_limits<double>::max();
-    for (const auto& [lo, hi] : {std::pair{1e17, 1e17 + 16}, std::pair{-big, big}, std::pair{1e-300, 2e-300}}) {
-        SCOPED_TRACE(testing::Message() << lo << " .. " << hi);
-        const TTicks t = TPlot3D::NiceTicks(lo, hi, 3);
-        EXPECT_TRUE(std::isfinite(t.start) || t.step == 0);
-    }
-}
-
-TEST(ChartTicks, LabelTexts) {
-    struct Case {
-        double v, low, high;
-        int decimals;
-        const char* want;
-    };
-    const Case cases[] = {
-        {2, -4, 4, 1, "2.0"},
-        {-2, -4, 4, 1, "-2.0"},
-        {0.2, 0, 1, 2, "0.20"},
-        {1e-16, -4, 4, 1, "0.0"},         // rounding noise around zero
-        {-1e-16, -4, 4, 2, "0.00"},
-        {1e-10, -1e6, 1e6, 2, "0.0"},     // wide range: one decimal for zero
-        {1e-10, -1e6, 1e6, 0, "0"},
-        {-0.04, -1, 1, 1, "0.0"},         // no sign on a rounded zero
-        {12345678.5, 0, 1e8, 12, "12345678.50000"},  // cut to 14 characters
-        {250000, 0, 1e6, 0, "250000"},
-        {2.5, 0, 10, -1, "2"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.want);
-        EXPECT_EQ(TPlot3D::TickLabel(k.v, k.low, k.high, k.decimals), QString::fromLatin1(k.want));
-    }
-}
-
 TEST_F(ChartCube, ExtremeRangesStillPaint) {
     chart.SetRangeXLow(1e17);
     chart.SetRangeXHigh(1e17 + 64);

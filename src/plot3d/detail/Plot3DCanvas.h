@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart's drawing surface: a QPainter on the picture (or the window's
-// buffer) that
-// changes pen and brush only when their colour really changes, draws with the
-// pixel rules of a classic raster canvas, and reports every primitive to an
-// optional recorder.
+// The chart's Qt sink (see ChartSink.h): a QPainter on the picture (or the
+// window's buffer) that changes pen and brush only when their colour really
+// changes and draws with the pixel rules of a classic raster canvas.
 //
 // Pixel rules: no antialiasing; a cosmetic one-pixel pen with flat caps, so a
 // line covers its start pixel and stops one pixel short of its end point (the
@@ -15,20 +13,36 @@
 // Cells drawn on a plain 32-bit image the painter covers one to one are
 // filled straight into its pixels (the same pixels, see QuadFill.h) and only
 // outlined by the painter.
+//
+// Checked with Qt 6.4: the raster painter fills a polygon without
+// antialiasing at the pixel centres inside it (odd-even rule), the rule
+// FillQuad follows; Plot3DCanvas_test pins it.
 #pragma once
 
+#include "ChartSink.h"
 #include "Plot3DTypes.h"
 #include "QuadFill.h"
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QVarLengthArray>
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
+
+// Images whose pixels are 32-bit words 0xAARRGGBB, alpha premultiplied or
+// not: an opaque colour is the same word in each.
+inline bool IsPlain32Bit(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
 
 // Brushes by colour in a table indexed by a hash of the colour: the lookup,
 // one per cell, is a multiply and a compare. A colour that meets another in
@@ -66,9 +80,9 @@ struct TPlot3DCanvasCache {
 
 class TPlot3DCanvas {
 public:
-    // `image`, when given, is the painter's device.
-    TPlot3DCanvas(QPainter& painter, TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder, QImage* image = nullptr)
-        : painter_(painter), cache_(cache), recorder_(recorder), image_(image) {
+    // `image`, when given, is the painter's device and the picture covers it whole.
+    TPlot3DCanvas(QPainter& painter, TPlot3DCanvasCache& cache, QImage* image = nullptr)
+        : painter_(painter), cache_(cache), image_(image) {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
         if (cache_.pens.size() > TPlot3DCanvasCache::kMaxEntries) cache_.pens.clear();
@@ -76,9 +90,7 @@ public:
 
     QPainter& Painter() { return painter_; }
 
-    void Stage(TPlot3DRecorder::Stage stage) {
-        if (recorder_) recorder_->BeginStage(stage);
-    }
+    void Mark(chart::Stage) {}
 
     // Solid pen of the given colour, keeping the pen's width.
     void SetPenColor(TColor c) {
@@ -123,58 +135,25 @@ public:
         painterBrush_ = PainterBrush::Set;
     }
 
-    void Polygon(const QPoint* points, int count) {
-        if (directFill_ && count == 4 && brush_ != Brush::Unknown && OnImage(points)) {
-            if (brush_ == Brush::Solid)
-                FillQuad(bits_, bytesPerLine_, points,
-                         qRgb(ColorRed(brushColor_), ColorGreen(brushColor_), ColorBlue(brushColor_)));
-            ClearPainterBrush();
-        } else {
-            SyncPainterBrush();
-        }
-        painter_.drawPolygon(points, count);
-        if (recorder_) recorder_->Polygon(points, count, penColor_, brushColor_);
+    // An image the picture covers whole is filled at memory speed.
+    void FillBackground(TColor c, chart::Size size) {
+        if (image_)
+            image_->fill(ToQColor(c));
+        else
+            painter_.fillRect(QRect(0, 0, size.width, size.height), ToQColor(c));
     }
 
-    // Cells are filled directly while one of these lives, where the painter
-    // draws one to one on a plain 32-bit image; afterwards the painter holds
-    // the brush it would have held anyway.
-    class TCellRun {
-    public:
-        explicit TCellRun(TPlot3DCanvas& canvas) : canvas_(canvas) { canvas_.BeginDirectFill(); }
-        ~TCellRun() { canvas_.EndDirectFill(); }
-        TCellRun(const TCellRun&) = delete;
-        TCellRun& operator=(const TCellRun&) = delete;
-
-    private:
-        TPlot3DCanvas& canvas_;
-    };
-
-    void Line(QPoint from, QPoint to) {
-        painter_.drawLine(from, to);
-        if (recorder_) recorder_->Line(from, to, penColor_);
+    void Polygon(const chart::Point* points, int count) {
+        SyncPainterBrush();
+        QVarLengthArray<QPoint, 8> corners;
+        for (int k = 0; k < count; ++k) corners.append(QPoint(points[k].x, points[k].y));
+        painter_.drawPolygon(corners.data(), count);
     }
 
-    // Writes text with its top-left corner at the given point, in the pen's
-    // colour, without a background.
-    void Text(QPoint topLeft, const QString& text, int ascent) {
-        painter_.drawText(QPoint(topLeft.x(), topLeft.y() + ascent), text);
-        if (recorder_) recorder_->Text(topLeft, text, penColor_);
-    }
-
-    void CellDrawn(int column, int row, double value) {
-        if (recorder_) recorder_->Cell(column, row, value);
-    }
-
-    // After someone else used the painter: forget what is known of it.
-    void Forget() {
-        penSolid_ = false;
-        brush_ = Brush::Unknown;
-        painterBrush_ = PainterBrush::Set;
-    }
-
-private:
-    void BeginDirectFill() {
+    // Cells are filled directly between these two, where the painter draws
+    // one to one on a plain 32-bit image; afterwards the painter holds the
+    // brush it would have held anyway.
+    void BeginCells() {
         if (!image_ || painter_.device() != image_) return;
         if (!IsPlain32Bit(image_->format()) || painter_.hasClipping() ||
             painter_.deviceTransform().type() != QTransform::TxNone ||
@@ -189,15 +168,73 @@ private:
         directFill_ = bits_ != nullptr;
     }
 
-    void EndDirectFill() {
+    void CellDrawn(int, int, double) {}
+
+    void Quad(const chart::Point* points) {
+        if (directFill_ && brush_ != Brush::Unknown && OnImage(points)) {
+            if (brush_ == Brush::Solid)
+                chart::FillQuad(bits_, bytesPerLine_, points,
+                                qRgb(ColorRed(brushColor_), ColorGreen(brushColor_), ColorBlue(brushColor_)));
+            ClearPainterBrush();
+        } else {
+            SyncPainterBrush();
+        }
+        const QPoint corners[4] = {{points[0].x, points[0].y}, {points[1].x, points[1].y},
+                                   {points[2].x, points[2].y}, {points[3].x, points[3].y}};
+        painter_.drawPolygon(corners, 4);
+    }
+
+    void EndCells() {
         SyncPainterBrush();
         directFill_ = false;
     }
 
-    bool OnImage(const QPoint* points) const {
+    void Line(chart::Point from, chart::Point to) { painter_.drawLine(from.x, from.y, to.x, to.y); }
+
+    // The scale labels' font: the canvas's face at the given pixel size,
+    // without smoothing, so that labels keep their pure colour.
+    void SetLabelFont(int pixelSize) {
+        QFont font = painter_.font();
+        font.setPixelSize(pixelSize);
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter_.setFont(font);
+        metrics_.reset();
+    }
+
+    chart::TTextMetrics TextMetrics() {
+        const QFontMetrics& m = Metrics();
+        return {m.height(), m.ascent()};
+    }
+
+    int TextAdvance(std::string_view text) { return Metrics().horizontalAdvance(Latin1(text)); }
+
+    // Writes text with its top-left corner at the given point, in the pen's
+    // colour, without a background.
+    void Text(chart::Point topLeft, int ascent, std::string_view text) {
+        painter_.drawText(QPoint(topLeft.x, topLeft.y + ascent), Latin1(text));
+    }
+
+    // After someone else used the painter: forget what is known of it.
+    void Forget() {
+        penSolid_ = false;
+        brush_ = Brush::Unknown;
+        painterBrush_ = PainterBrush::Set;
+        metrics_.reset();
+    }
+
+private:
+    static QString Latin1(std::string_view text) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    const QFontMetrics& Metrics() {
+        if (!metrics_) metrics_.emplace(painter_.fontMetrics());
+        return *metrics_;
+    }
+
+    bool OnImage(const chart::Point* points) const {
         for (int k = 0; k < 4; ++k)
-            if (points[k].x() < 0 || points[k].x() > width_ || points[k].y() < 0 || points[k].y() > height_)
-                return false;
+            if (points[k].x < 0 || points[k].x > width_ || points[k].y < 0 || points[k].y > height_) return false;
         return true;
     }
 
@@ -219,9 +256,8 @@ private:
 
     QPainter& painter_;
     TPlot3DCanvasCache& cache_;
-    TPlot3DRecorder* recorder_;
     QImage* image_;
-    uchar* bits_ = nullptr;
+    std::uint8_t* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
     int width_ = 0;
     int height_ = 0;
@@ -233,4 +269,8 @@ private:
     TColor brushColor_ = 0;
     bool penSolid_ = false;
     enum class Brush { Unknown, Solid, Clear } brush_ = Brush::Unknown;
+    // The label font's measures, taken once per scale.
+    std::optional<QFontMetrics> metrics_;
 };
+
+static_assert(chart::ChartSink<TPlot3DCanvas>);

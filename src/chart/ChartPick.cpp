@@ -1,27 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPlot3D picking: which cell the drawing pass painted last under a pixel,
-// from the same projection and the same order as the pass itself.
-#include "TPlot3D.h"
+// The order in which the drawing pass paints the cells, and which cell it
+// painted last under a pixel, from the same projection and the same order.
+#include "ChartModel.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace chart {
 
 namespace {
 
 // Odd-even rule, as the cells are filled: a ray to the right crosses the
 // outline an odd number of times.
-bool Inside(const QPoint (&quad)[4], QPoint p) {
+bool Inside(const Point (&quad)[4], Point p) {
     bool inside = false;
     for (int a = 0, b = 3; a < 4; b = a++) {
-        const QPoint& u = quad[a];
-        const QPoint& v = quad[b];
-        if ((u.y() > p.y()) == (v.y() > p.y())) continue;
-        const double x = u.x() + static_cast<double>(p.y() - u.y()) * (v.x() - u.x()) / (v.y() - u.y());
-        if (p.x() < x) inside = !inside;
+        const Point& u = quad[a];
+        const Point& v = quad[b];
+        if ((u.y > p.y) == (v.y > p.y)) continue;
+        const double x = u.x + static_cast<double>(p.y - u.y) * (v.x - u.x) / (v.y - u.y);
+        if (p.x < x) inside = !inside;
     }
     return inside;
 }
 
 }  // namespace
 
-TPlot3D::TCellOrder TPlot3D::CellOrder() const {
+TCellOrder TChartModel::CellOrder() const {
     const int nc = grid_.NrOfColumns();
     const int nr = grid_.NrOfRows();
     // Painter's order: depth grows along both loops, so every cell is painted
@@ -37,21 +43,19 @@ TPlot3D::TCellOrder TPlot3D::CellOrder() const {
             .columnStep = columnsUp ? 1 : -1};
 }
 
-std::optional<TPlot3D::TPick> TPlot3D::PickCell(QPoint p) const {
+std::optional<TPick> TChartModel::PickCell(Point p) const {
     const int nc = grid_.NrOfColumns();
     const int nr = grid_.NrOfRows();
     if (nc < 2 || nr < 2) return std::nullopt;
-    std::vector<QPoint> points(static_cast<std::size_t>(nc) * static_cast<std::size_t>(nr));
+    const auto index = [nr](int i, int j) {
+        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(j - 1);
+    };
+    std::vector<Point> points(static_cast<std::size_t>(nc) * static_cast<std::size_t>(nr));
     for (int i = 1; i <= nc; ++i) {
         const double x = GridModelX(i);
-        for (int j = 1; j <= nr; ++j) {
-            points[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(j - 1)] =
-                Project(x, GridModelY(j), ModelZ(grid_.Cell(i, j)));
-        }
+        for (int j = 1; j <= nr; ++j) points[index(i, j)] = Project(x, GridModelY(j), ModelZ(grid_.Cell(i, j)));
     }
-    const auto point = [&points, nr](int i, int j) {
-        return points[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(j - 1)];
-    };
+    const auto point = [&points, &index](int i, int j) { return points[index(i, j)]; };
 
     // Walk the cells front to back: the first that holds p was painted last.
     const TCellOrder order = CellOrder();
@@ -59,13 +63,15 @@ std::optional<TPlot3D::TPick> TPlot3D::PickCell(QPoint p) const {
     const int lastColumn = order.columnFirst + (nc - 2) * order.columnStep;
     for (int r = 0, j = lastRow; r < nr - 1; ++r, j -= order.rowStep) {
         for (int c = 0, i = lastColumn; c < nc - 1; ++c, i -= order.columnStep) {
-            const QPoint quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
+            const Point quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
             if (!Inside(quad, p)) continue;
             TPick pick{.column = i, .row = j};
             long long best = -1;
-            for (const auto& [ci, cj] : {std::pair{i, j}, std::pair{i + 1, j}, std::pair{i + 1, j + 1}, std::pair{i, j + 1}}) {
-                const QPoint d = point(ci, cj) - p;
-                const long long dist = static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y();
+            for (const auto& [ci, cj] :
+                 {std::pair{i, j}, std::pair{i + 1, j}, std::pair{i + 1, j + 1}, std::pair{i, j + 1}}) {
+                const Point q = point(ci, cj);
+                const long long dx = q.x - p.x, dy = q.y - p.y;
+                const long long dist = dx * dx + dy * dy;
                 if (best < 0 || dist < best) {
                     best = dist;
                     pick.pointColumn = ci;
@@ -77,3 +83,5 @@ std::optional<TPlot3D::TPick> TPlot3D::PickCell(QPoint p) const {
     }
     return std::nullopt;
 }
+
+}  // namespace chart

@@ -2,22 +2,56 @@
 // Picking against a reference: every cell the drawing pass emits is painted
 // again in a colour of its own, in the order emitted, and the pixel under
 // the pointer names the cell that must be picked there.
+#include "ChartModel.h"
+#include "PixelSink.h"
+#include "chart_test_support.h"
+
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
-
-#include "ChartTestSupport.h"
-#include "TPlot3D.h"
+#include <vector>
 
 namespace {
 
-constexpr QRgb Background = 0xFFFFFFFF;
+using namespace charttest;
 
-QRgb CellColour(std::size_t index) { return 0xFF000000u | static_cast<QRgb>(index + 1); }
+constexpr std::uint32_t Background = 0xFFFFFFFF;
+
+// Cell k (in painting order) in colour k + 1, outline and fill alike.
+TColor CellColour(std::size_t index) { return static_cast<TColor>(index + 1); }
+
+class IndexPainter {
+public:
+    explicit IndexPainter(chart::TPixelPicture& picture) : pixels_(picture) {}
+    void Mark(Stage) {}
+    void SetPenColor(TColor) {}
+    void SetBrushColor(TColor) {}
+    void SetBrushClear() {}
+    void FillBackground(TColor c, chart::Size size) { pixels_.FillBackground(c, size); }
+    void Polygon(const Point*, int) {}
+    void BeginCells() {}
+    void CellDrawn(int column, int row, double) {
+        const TColor c = CellColour(cells.size());
+        pixels_.SetPenColor(c);
+        pixels_.SetBrushColor(c);
+        cells.emplace_back(column, row);
+    }
+    void Quad(const Point* points) { pixels_.Quad(points); }
+    void EndCells() {}
+    void Line(Point, Point) {}
+    void SetLabelFont(int) {}
+    chart::TTextMetrics TextMetrics() const { return {}; }
+    int TextAdvance(std::string_view) const { return 0; }
+    void Text(Point, int, std::string_view) {}
+
+    std::vector<std::pair<int, int>> cells;
+
+private:
+    chart::TPixelSink pixels_;
+};
 
 struct View {
     double ax, az;
@@ -26,53 +60,40 @@ struct View {
 TEST(ChartPicking, FrontMostCellAgreesWithCellsPaintedInDrawingOrder) {
     const View views[] = {{66, 115}, {30, 20}, {120, 200}, {250, 300}, {200, 80}, {330, 250}, {80, 170}, {10, 350}};
     for (const View v : views) {
-        TPlot3D chart;
+        chart::TChartModel chart;
         ApplyWindowSettings(chart);
         // Folds that hide one another from most directions.
         SampleLikeWindow(chart, [](double x, double y) { return 3.5 * std::sin(1.3 * x) * std::cos(1.1 * y); });
         chart.SetViewAngleX(v.ax);
         chart.SetViewAngleZ(v.az);
-        DrawLog log;
-        chart.SetRecorder(&log);
-        chart.Render();
-        chart.SetRecorder(nullptr);
 
-        QImage reference(chart.size(), QImage::Format_RGB32);
-        reference.fill(Background);
-        std::vector<std::pair<int, int>> cells;
-        {
-            QPainter painter(&reference);
-            for (const DrawEvent& e : log.events) {
-                if (e.stage != Stage::Cells) continue;
-                if (e.kind == DrawEvent::Kind::Cell) {
-                    cells.emplace_back(e.column, e.row);
-                } else if (e.kind == DrawEvent::Kind::Polygon) {
-                    const QColor c = QColor::fromRgb(CellColour(cells.size() - 1));
-                    painter.setPen(c);
-                    painter.setBrush(c);
-                    painter.drawPolygon(e.points.data(), static_cast<int>(e.points.size()));
-                }
-            }
-        }
+        chart::TPixelPicture reference;
+        IndexPainter painter(reference);
+        chart::TPassScratch scratch;
+        chart::DrawPass(chart, kWindowChart, painter, scratch);
+        const auto& cells = painter.cells;
         ASSERT_EQ(cells.size(), 35u * 35u);
+        const auto pixel = [&reference](int x, int y) { return reference.At(x, y); };
 
         // Pixels well inside one colour, so that no edge rule decides.
         std::set<std::pair<int, int>> seen;
         int background = 0;
-        for (int y = 1; y + 1 < reference.height(); y += 7) {
-            for (int x = 1; x + 1 < reference.width(); x += 7) {
-                const QRgb c = reference.pixel(x, y);
+        for (int y = 1; y + 1 < reference.size.height; y += 7) {
+            for (int x = 1; x + 1 < reference.size.width; x += 7) {
+                const std::uint32_t c = pixel(x, y);
                 bool uniform = true;
                 for (int dy = -1; dy <= 1 && uniform; ++dy)
-                    for (int dx = -1; dx <= 1 && uniform; ++dx) uniform = reference.pixel(x + dx, y + dy) == c;
+                    for (int dx = -1; dx <= 1 && uniform; ++dx) uniform = pixel(x + dx, y + dy) == c;
                 if (!uniform) continue;
-                const std::optional<TPlot3D::TPick> pick = chart.PickCell({x, y});
+                const std::optional<chart::TPick> pick = chart.PickCell({x, y});
                 if (c == Background) {
                     ++background;
                     ASSERT_FALSE(pick.has_value()) << "view " << v.ax << "/" << v.az << " at " << x << "," << y;
                     continue;
                 }
-                const std::pair<int, int> expected = cells[(c & 0xFFFFFFu) - 1];
+                const TColor index = RgbToColor(static_cast<int>(c >> 16) & 0xFF, static_cast<int>(c >> 8) & 0xFF,
+                                                 static_cast<int>(c) & 0xFF);
+                const std::pair<int, int> expected = cells[index - 1];
                 ASSERT_TRUE(pick.has_value()) << "view " << v.ax << "/" << v.az << " at " << x << "," << y;
                 ASSERT_EQ(std::make_pair(pick->column, pick->row), expected)
                     << "view " << v.ax << "/" << v.az << " at " << x << "," << y;
@@ -89,7 +110,7 @@ TEST(ChartPicking, FrontMostCellAgreesWithCellsPaintedInDrawingOrder) {
 }
 
 TEST(ChartPicking, NothingWithoutCells) {
-    TPlot3D chart;
+    chart::TChartModel chart;
     ApplyWindowSettings(chart);
     chart.Grid().Resize(1, 1);
     EXPECT_FALSE(chart.PickCell({411, 326}).has_value());

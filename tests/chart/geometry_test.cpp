@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rotation matrix, projection, grid positions, corner choice and the order
 // in which cells are painted.
-#include "ChartTestSupport.h"
-#include "TPlot3D.h"
+#include "ChartModel.h"
+#include "chart_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,21 @@
 
 namespace {
 
+using chart::Point;
+using chart::TChartModel;
+using namespace charttest;
+
 class ChartGeometry : public ::testing::Test {
 protected:
     void SetUp() override {
-        chart.resize(823, 653);
-        chart.SetCentX(400);
-        chart.SetCentY(300);
+        chart.SetCentX(400, 823);
+        chart.SetCentY(300, 653);
     }
     void View(double x, double z) {
         chart.SetViewAngleX(x);
         chart.SetViewAngleZ(z);
     }
-    TPlot3D chart;
+    TChartModel chart;
 };
 
 TEST_F(ChartGeometry, RotationIsOrthonormalForAnyView) {
@@ -54,18 +57,18 @@ TEST_F(ChartGeometry, TinyEntriesAreExactZeros) {
 TEST_F(ChartGeometry, StraightDownXRightYDownZIgnored) {
     View(0, 0);
     chart.SetMagnification(1);
-    EXPECT_EQ(chart.Project(100, 0, 0), QPoint(500, 300));
-    EXPECT_EQ(chart.Project(0, 100, 0), QPoint(400, 400));
-    EXPECT_EQ(chart.Project(30, 40, 150), QPoint(430, 340));
-    EXPECT_EQ(chart.Project(30, 40, -150), QPoint(430, 340));
+    EXPECT_EQ(chart.Project(100, 0, 0), Point(500, 300));
+    EXPECT_EQ(chart.Project(0, 100, 0), Point(400, 400));
+    EXPECT_EQ(chart.Project(30, 40, 150), Point(430, 340));
+    EXPECT_EQ(chart.Project(30, 40, -150), Point(430, 340));
 }
 
 TEST_F(ChartGeometry, HorizontalViewPutsTopFaceCentreAboveOrigin) {
     View(90, 0);
     chart.SetMagnification(1.33);
-    EXPECT_EQ(chart.Project(0, 0, 150), QPoint(400, 300 - 200));  // 199.5 rounds to even
+    EXPECT_EQ(chart.Project(0, 0, 150), Point(400, 300 - 200));  // 199.5 rounds to even
     chart.SetMagnification(1);
-    EXPECT_EQ(chart.Project(0, 0, 150), QPoint(400, 150));
+    EXPECT_EQ(chart.Project(0, 0, 150), Point(400, 150));
 }
 
 TEST_F(ChartGeometry, RoundingTakesHalvesToEven) {
@@ -78,19 +81,19 @@ TEST_F(ChartGeometry, RoundingTakesHalvesToEven) {
     for (const Case k : {Case{0.5, 400}, Case{1.5, 402}, Case{-0.5, 400}, Case{-1.5, 398}, Case{2.4999, 402},
                          Case{2.5001, 403}}) {
         SCOPED_TRACE(k.x);
-        EXPECT_EQ(chart.Project(k.x, 0, 0).x(), k.want);
+        EXPECT_EQ(chart.Project(k.x, 0, 0).x, k.want);
     }
-    EXPECT_EQ(TPlot3D::RoundPixel(std::nan("")), 0);
-    EXPECT_EQ(TPlot3D::RoundPixel(1e300), 1000000);
-    EXPECT_EQ(TPlot3D::RoundPixel(-1e300), -1000000);
+    EXPECT_EQ(chart::RoundPixel(std::nan("")), 0);
+    EXPECT_EQ(chart::RoundPixel(1e300), 1000000);
+    EXPECT_EQ(chart::RoundPixel(-1e300), -1000000);
 }
 
 TEST_F(ChartGeometry, ScaleFactorsStretchBeforeRotation) {
     View(0, 0);
     chart.SetMagnification(1);
-    chart.SetScaleFactX(2);
-    chart.SetScaleFactY(0.5);
-    EXPECT_EQ(chart.Project(100, 100, 0), QPoint(600, 350));
+    chart.SetScaleFact(chart::AxisId::X, 2);
+    chart.SetScaleFact(chart::AxisId::Y, 0.5);
+    EXPECT_EQ(chart.Project(100, 100, 0), Point(600, 350));
 }
 
 TEST_F(ChartGeometry, GridSpansTheCube) {
@@ -124,21 +127,17 @@ TEST_F(ChartGeometry, CornerChoice) {
         EXPECT_EQ(chart.FarthestCorner(), k.farthest);
         EXPECT_EQ(chart.NearestCorner(), 7 - k.farthest);
         // The nearest corner really is the one with the greatest depth.
-        const auto p = TPlot3D::Corner(chart.NearestCorner());
+        const auto p = TChartModel::Corner(chart.NearestCorner());
         for (int c = 0; c < 8; ++c) {
-            const auto q = TPlot3D::Corner(c);
+            const auto q = TChartModel::Corner(c);
             EXPECT_GE(chart.Depth(p[0], p[1], p[2]) + 1e-9, chart.Depth(q[0], q[1], q[2])) << c;
         }
     }
 }
 
 // Paints a flat 36 x 36 grid and returns the cells in painting order.
-std::vector<DrawEvent> PaintedCells(TPlot3D& chart) {
-    DrawLog log;
-    chart.SetRecorder(&log);
-    chart.Render();
-    chart.SetRecorder(nullptr);
-    return log.Of(Stage::Cells, DrawEvent::Kind::Cell);
+std::vector<DrawEvent> PaintedCells(const TChartModel& chart) {
+    return Record(chart).Of(Stage::Cells, DrawEvent::Kind::Cell);
 }
 
 TEST_F(ChartGeometry, CellsArePaintedFarToNear) {

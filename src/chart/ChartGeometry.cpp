@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPlot3D geometry: the rotation matrix, model coordinates of grid points and
-// values, the projection to pixels and the choice of the cube's corners.
-#include "TPlot3D.h"
+// The chart's view geometry: the rotation matrix, model coordinates of grid
+// points and values, the projection to pixels and the choice of the cube's
+// corners; and the two-colour coding of values.
+#include "ChartModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+namespace chart {
+
 namespace {
 
-// Far outside any picture, yet safe to convert and to hand to the painter.
+// Far outside any picture, yet safe to convert and to hand to a painter.
 constexpr double kPixelLimit = 1.0e6;
+
+// One byte of a colour, interpolated and rounded halves to even.
+int Channel(int low, int high, double t) { return static_cast<int>(std::nearbyint(low + t * (high - low))); }
 
 }  // namespace
 
-int TPlot3D::RoundPixel(double v) {
+int RoundPixel(double v) {
     // nearbyint in the default rounding mode rounds halves to the even neighbour.
     if (std::isnan(v)) return 0;
     if (v > kPixelLimit) return static_cast<int>(kPixelLimit);
@@ -21,7 +28,7 @@ int TPlot3D::RoundPixel(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-void TPlot3D::RebuildRotationMatrix() {
+void TChartModel::RebuildRotationMatrix() {
     constexpr double toRad = std::numbers::pi / 180;
     const double x = viewAngleX_ * toRad;
     const double z = viewAngleZ_ * toRad;
@@ -34,12 +41,12 @@ void TPlot3D::RebuildRotationMatrix() {
             if (std::fabs(m) < 1e-6) m = 0.0;
 }
 
-void TPlot3D::RebuildZScale() {
+void TChartModel::RebuildZScale() {
     zScale_ = BoxExtent / (rangeZHigh_ - rangeZLow_);
     zOffset_ = -BoxHalf - rangeZLow_ * zScale_;
 }
 
-double TPlot3D::GridModelX(int column) const {
+double TChartModel::GridModelX(int column) const {
     const int nc = grid_.NrOfColumns();
     if (nc < 2) return 0.0;  // a single column has no extent
     return (static_cast<double>(BoxExtent) / (nc - 1)) * (column - nc / 2.0 - 0.5);
@@ -52,13 +59,13 @@ double TPlot3D::GridModelX(int column) const {
 // labels agree with the data, and turns the mirror image the straight order
 // would show into the usual right-handed view (seen from above: x to the
 // right, y upwards).
-double TPlot3D::GridModelY(int row) const {
+double TChartModel::GridModelY(int row) const {
     const int nr = grid_.NrOfRows();
     if (nr < 2) return 0.0;
     return (static_cast<double>(BoxExtent) / (nr - 1)) * (nr / 2.0 + 0.5 - row);
 }
 
-QPoint TPlot3D::Project(double x, double y, double z) const {
+Point TChartModel::Project(double x, double y, double z) const {
     x *= scaleFact_[0];
     y *= scaleFact_[1];
     z *= scaleFact_[2];
@@ -67,22 +74,22 @@ QPoint TPlot3D::Project(double x, double y, double z) const {
             RoundPixel((m[1][0] * x + m[1][1] * y + m[1][2] * z) * magnification_ + centY_)};
 }
 
-double TPlot3D::Depth(double x, double y, double z) const {
+double TChartModel::Depth(double x, double y, double z) const {
     const auto& m = rotation_;
     return m[2][0] * x + m[2][1] * y + m[2][2] * z;
 }
 
-std::array<double, 3> TPlot3D::Corner(int c) {
+std::array<double, 3> TChartModel::Corner(int c) {
     const auto coord = [c](int bit) { return (c & bit) ? double(BoxHalf) : -double(BoxHalf); };
     return {coord(4), coord(2), coord(1)};
 }
 
-QPoint TPlot3D::ProjectCorner(int c) const {
+Point TChartModel::ProjectCorner(int c) const {
     const auto p = Corner(c);
     return Project(p[0], p[1], p[2]);
 }
 
-int TPlot3D::FarthestCorner() const {
+int TChartModel::FarthestCorner() const {
     // Depth from the corner's signs alone; the lowest number wins a tie.
     int farthest = 0;
     double least = 0;
@@ -97,4 +104,20 @@ int TPlot3D::FarthestCorner() const {
     return farthest;
 }
 
-int TPlot3D::NearestCorner() const { return 7 - FarthestCorner(); }
+TColor TChartModel::CodeColor(double value) const {
+    // A value that is no number counts as the low end.
+    double v = std::isnan(value) ? colorScaleLow_ : value;
+    v = std::clamp(v, colorScaleLow_, colorScaleHigh_);
+    const double t = (v - colorScaleLow_) / (colorScaleHigh_ - colorScaleLow_);
+    return RgbToColor(Channel(ColorRed(colorLow_), ColorRed(colorHigh_), t),
+                      Channel(ColorGreen(colorLow_), ColorGreen(colorHigh_), t),
+                      Channel(ColorBlue(colorLow_), ColorBlue(colorHigh_), t));
+}
+
+double TChartModel::CellValue(int i, int j) const {
+    const double v1 = grid_.Cell(i, j), v2 = grid_.Cell(i + 1, j);
+    const double v3 = grid_.Cell(i + 1, j + 1), v4 = grid_.Cell(i, j + 1);
+    return colorCodeAvg_ ? (v1 + v2 + v3 + v4) / 4 : std::max(std::max(v1, v2), std::max(v3, v4));
+}
+
+}  // namespace chart

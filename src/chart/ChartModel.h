@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart's model: its properties with the rules their setters follow, its
+// grid, the view geometry that follows from them (rotation, projection,
+// corners), the order in which cells are painted and which cell is under a
+// pixel, the colour coding, and the rotation by a drag.
+//
+// Setters return whether the picture is to be painted again: a write the
+// rules ignore returns false, so does a write of the value already held
+// where the rule says so. The caller decides when to paint.
+#pragma once
+
+#include "ChartTypes.h"
+#include "TMatrix.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace chart {
+
+// First tick value and signed distance between ticks.
+struct TTicks {
+    double start = 0;
+    double step = 0;
+};
+
+// One of the three scales.
+struct TAxis {
+    bool visible = true;
+    TColor color = clBlack;
+    int decPlace = 1;
+    int minTick = 3;
+};
+enum class AxisId { X = 0, Y = 1, Z = 2 };
+
+// The order in which the drawing pass paints the cells: rows from rowFirst
+// by rowStep, within each row the columns from columnFirst by columnStep; a
+// cell is named by its first corner (column, row).
+struct TCellOrder {
+    int rowFirst = 1, rowStep = 1;
+    int columnFirst = 1, columnStep = 1;
+};
+
+// The cell painted last over a pixel, and the grid point of its four corners
+// nearest to the pixel on the screen.
+struct TPick {
+    int column = 0, row = 0;            // the cell's first corner
+    int pointColumn = 0, pointRow = 0;  // the nearest corner
+};
+
+// The view values a drag's observer may write straight into, without the
+// setter rules.
+struct TViewRefs {
+    int& centX;
+    int& centY;
+    double& viewAngleX;
+    double& viewAngleZ;
+    double& magnification;
+};
+
+using TRotationMatrix = std::array<std::array<double, 3>, 3>;
+
+class TChartModel {
+public:
+    // Edge length of the axes cube in model units; half of it is the corner coordinate.
+    static constexpr int BoxExtent = 300;
+    static constexpr int BoxHalf = BoxExtent / 2;
+
+    TChartModel();
+
+    // --- View -------------------------------------------------------------
+    double ViewAngleX() const { return viewAngleX_; }
+    bool SetViewAngleX(double v);  // normalised into 0 ... 360
+    double ViewAngleZ() const { return viewAngleZ_; }
+    bool SetViewAngleZ(double v);
+    // Stored, never read by the drawing: always 0 (every rotation drag resets
+    // it); the chart turns about X and Z only.
+    double ViewAngleY() const { return viewAngleY_; }
+    double Magnification() const { return magnification_; }
+    bool SetMagnification(double v);  // clamped to 0.001 ... 3
+    int CentX() const { return centX_; }
+    bool SetCentX(int v, int width);  // clamped to -width ... 2 width
+    int CentY() const { return centY_; }
+    bool SetCentY(int v, int height);  // clamped to -height ... 2 height
+    // Places the model origin without the rules, as a new chart does.
+    void PlaceCentre(int x, int y);
+    double ScaleFact(AxisId a) const { return scaleFact_[Index(a)]; }
+    bool SetScaleFact(AxisId a, double v);
+
+    // --- Ranges (a pair's two ends never become equal) ---------------------
+    double RangeXLow() const { return rangeXLow_; }
+    bool SetRangeXLow(double v) { return SetRange(rangeXLow_, rangeXHigh_, v, true); }
+    double RangeXHigh() const { return rangeXHigh_; }
+    bool SetRangeXHigh(double v) { return SetRange(rangeXHigh_, rangeXLow_, v, false); }
+    double RangeYLow() const { return rangeYLow_; }
+    bool SetRangeYLow(double v) { return SetRange(rangeYLow_, rangeYHigh_, v, true); }
+    double RangeYHigh() const { return rangeYHigh_; }
+    bool SetRangeYHigh(double v) { return SetRange(rangeYHigh_, rangeYLow_, v, false); }
+    double RangeZLow() const { return rangeZLow_; }
+    bool SetRangeZLow(double v) { return SetRange(rangeZLow_, rangeZHigh_, v, true); }
+    double RangeZHigh() const { return rangeZHigh_; }
+    bool SetRangeZHigh(double v) { return SetRange(rangeZHigh_, rangeZLow_, v, false); }
+
+    // --- Colour coding -----------------------------------------------------
+    double ColorScaleLow() const { return colorScaleLow_; }
+    bool SetColorScaleLow(double v);  // ignored unless below ColorScaleHigh
+    double ColorScaleHigh() const { return colorScaleHigh_; }
+    bool SetColorScaleHigh(double v);  // ignored unless above ColorScaleLow
+    TColor ColorLow() const { return colorLow_; }
+    bool SetColorLow(TColor c) { return SetColor(colorLow_, c); }
+    TColor ColorHigh() const { return colorHigh_; }
+    bool SetColorHigh(TColor c) { return SetColor(colorHigh_, c); }
+    // Stored, never read by the drawing: the coding has two colours.
+    TColor ColorMid() const { return colorMid_; }
+    bool SetColorMid(TColor c) { return SetColor(colorMid_, c); }
+    // Stored, never read by the drawing: every mode codes by two colours.
+    TColorCodingMode ColorCodingMode() const { return colorCodingMode_; }
+    bool SetColorCodingMode(TColorCodingMode m) { return SetChanged(colorCodingMode_, m); }
+    bool ColorCodeAvg() const { return colorCodeAvg_; }
+    bool SetColorCodeAvg(bool b) { return SetChanged(colorCodeAvg_, b); }
+    bool MeshVisible() const { return meshVisible_; }
+    bool SetMeshVisible(bool b) { return SetChanged(meshVisible_, b); }
+    TColor ColorMesh() const { return colorMesh_; }
+    bool SetColorMesh(TColor c) { return SetColor(colorMesh_, c); }
+    TColor ColorBakGnd() const { return colorBakGnd_; }
+    bool SetColorBakGnd(TColor c) { return SetColor(colorBakGnd_, c); }
+
+    // --- Cube ---------------------------------------------------------------
+    TBoundingBox BoundBoxStyle() const { return boundBoxStyle_; }
+    bool SetBoundBoxStyle(TBoundingBox b) { return SetChanged(boundBoxStyle_, b); }
+    TColor ColorCubeFrame() const { return colorCubeFrame_; }
+    bool SetColorCubeFrame(TColor c) { return SetColor(colorCubeFrame_, c); }
+    TColor ColorCubeHidLin() const { return colorCubeHidLin_; }
+    bool SetColorCubeHidLin(TColor c) { return SetColor(colorCubeHidLin_, c); }
+    TColor ColorCubeFaceLow() const { return colorCubeFaceLow_; }
+    bool SetColorCubeFaceLow(TColor c) { return SetColor(colorCubeFaceLow_, c); }
+    TColor ColorCubeFaceHigh() const { return colorCubeFaceHigh_; }
+    bool SetColorCubeFaceHigh(TColor c) { return SetColor(colorCubeFaceHigh_, c); }
+
+    // --- Scales -------------------------------------------------------------
+    const TAxis& Axis(AxisId a) const { return axis_[Index(a)]; }
+    bool SetVisible(AxisId a, bool b);
+    bool SetAxisColor(AxisId a, TColor c) { return SetColor(axis_[Index(a)].color, c); }
+    bool SetDecPlace(AxisId a, int n);  // clamped to -2 ... 12
+    bool SetMinTick(AxisId a, int n);   // clamped to 2 ... 20
+
+    // --- Frame, scheme, mouse ----------------------------------------------
+    TFrameStyle FrameStyle() const { return frameStyle_; }
+    bool SetFrameStyle(TFrameStyle s) { return SetChanged(frameStyle_, s); }
+    TColor ColorFrame() const { return colorFrame_; }
+    bool SetColorFrame(TColor c) { return SetColor(colorFrame_, c); }
+    // Stored, never read by the drawing.
+    TColorScheme ColorScheme() const { return colorScheme_; }
+    bool SetColorScheme(TColorScheme s) { return SetChanged(colorScheme_, s); }
+    TMouseActMode MouseAction() const { return mouseAction_; }
+    void SetMouseAction(TMouseActMode m) { mouseAction_ = m; }
+
+    // --- Data ---------------------------------------------------------------
+    TMatrix& Grid() { return grid_; }
+    const TMatrix& Grid() const { return grid_; }
+
+    // --- Rotation by a drag -------------------------------------------------
+    // A mouse move over a picture of width x height. Without a button down it
+    // marks where the next drag starts from. With the left button down and
+    // the point inside (edges included) it turns the view by 360 degrees per
+    // width about z and per height in tilt, from the marked start, and
+    // returns true: the caller then lets an observer write into ViewRefs(),
+    // calls RebuildRotationMatrix() and paints.
+    bool DragTo(bool leftButton, bool rightButton, int x, int y, int width, int height);
+    TViewRefs ViewRefs() { return {centX_, centY_, viewAngleX_, viewAngleZ_, magnification_}; }
+
+    // --- Geometry -------------------------------------------------------------
+    void RebuildRotationMatrix();
+    const TRotationMatrix& RotationMatrix() const { return rotation_; }
+    double ZScale() const { return zScale_; }
+    double ZOffset() const { return zOffset_; }
+    // Model position of grid column i / row j (1-based).
+    double GridModelX(int column) const;
+    double GridModelY(int row) const;
+    // ZScale * v + ZOffset, formed from the range in long double: for a
+    // range only a few units in the last place wide the double sum cancels
+    // two numbers near 300 * 2^52 and misses the cube by hundreds of units.
+    double ModelZ(double value) const {
+        return static_cast<double>((static_cast<long double>(value) - rangeZLow_) * BoxExtent /
+                                       (static_cast<long double>(rangeZHigh_) - rangeZLow_) -
+                                   BoxHalf);
+    }
+    // A model point stretched by ScaleFact and projected to a pixel.
+    Point Project(double x, double y, double z) const;
+    // Depth of a point already stretched: greater is nearer to the viewer.
+    double Depth(double x, double y, double z) const;
+    // Cube corner c (0 ... 7) in model units.
+    static std::array<double, 3> Corner(int c);
+    Point ProjectCorner(int c) const;
+    int NearestCorner() const { return 7 - FarthestCorner(); }
+    int FarthestCorner() const;
+    // Two-colour coding of a value between ColorScaleLow and ColorScaleHigh.
+    TColor CodeColor(double value) const;
+    // The value a cell's colour comes from: the mean or the highest of its corners.
+    double CellValue(int column, int row) const;
+
+    // --- Cells -------------------------------------------------------------------
+    TCellOrder CellOrder() const;
+    // Nothing over the background or for a grid too small to draw cells.
+    std::optional<TPick> PickCell(Point p) const;
+
+private:
+    static constexpr int Index(AxisId a) { return static_cast<int>(a); }
+    template <class T>
+    static bool SetChanged(T& stored, T v) {
+        if (v == stored) return false;
+        stored = v;
+        return true;
+    }
+    bool SetAngle(double& stored, double v);
+    bool SetRange(double& stored, double partner, double v, bool isLow);
+    static bool SetColor(TColor& stored, TColor c);
+    void RebuildZScale();
+
+    struct DragOrigin {
+        int x = 0;
+        int y = 0;
+        int centX = 0;
+        int centY = 0;
+        double magnification = 0;
+        double viewAngleX = 0;
+        double viewAngleZ = 0;
+    };
+
+    TMatrix grid_;
+
+    double viewAngleX_ = 60;
+    double viewAngleY_ = 0;
+    double viewAngleZ_ = 15;
+    double magnification_ = 1.0;
+    int centX_ = 0;
+    int centY_ = 0;
+    std::array<double, 3> scaleFact_{1.0, 1.0, 1.0};
+    double rangeXLow_ = -1, rangeXHigh_ = 1;
+    double rangeYLow_ = -1, rangeYHigh_ = 1;
+    double rangeZLow_ = -1, rangeZHigh_ = 1;
+    double colorScaleLow_ = 0, colorScaleHigh_ = 100;
+    TColor colorLow_ = clBlack;
+    TColor colorHigh_ = clYellow;
+    TColor colorMid_ = 0xFF0000;
+    TColorCodingMode colorCodingMode_ = ccmTwoColors;
+    bool colorCodeAvg_ = false;
+    bool meshVisible_ = true;
+    TColor colorMesh_ = clBlack;
+    TColor colorBakGnd_ = clWhite;
+    TBoundingBox boundBoxStyle_ = bbFaces;
+    TColor colorCubeFrame_ = 0x404040;
+    TColor colorCubeHidLin_ = 0xB0B0B0;
+    TColor colorCubeFaceLow_ = 0xC0C0C0;
+    TColor colorCubeFaceHigh_ = 0xFEEEEE;
+    std::array<TAxis, 3> axis_{TAxis{true, clRed, 1, 3}, TAxis{true, clBlue, 1, 3}, TAxis{true, clBlack, 2, 3}};
+    TFrameStyle frameStyle_ = fsLowered;
+    TColor colorFrame_ = clBlack;
+    TColorScheme colorScheme_ = csSystem;
+    TMouseActMode mouseAction_ = maRotate;
+
+    TRotationMatrix rotation_{};
+    double zScale_ = 150;
+    double zOffset_ = 0;
+    DragOrigin dragOrigin_;
+};
+
+// Nearest integer, halves to the even neighbour; clamped far outside any picture.
+int RoundPixel(double v);
+
+// Round-number ticks for the interval lo ... hi with at least n intervals.
+TTicks NiceTicks(double lo, double hi, int n);
+// A scale label for tick value v on the interval low ... high: plain ASCII.
+std::string TickLabel(double v, double low, double high, int decimals);
+
+}  // namespace chart

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing pass: one picture of the chart on any sink (ChartSink.h), in
+// a fixed order: the background, the cube's faces turned to the viewer and
+// its hidden edges, the cells from back to front, the front edges, the
+// scales that are switched on, the data-rendered mark (where the caller's
+// hook runs) and the frame.
+#pragma once
+
+#include "ChartModel.h"
+#include "ChartSink.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace chart {
+
+// What a pass keeps between paints so that it does not allocate: the
+// projected grid points.
+struct TPassScratch {
+    std::vector<Point> gridPoints;
+};
+
+// --- The cube, its shading and its scales' edges (ChartCube.cpp) ------------------
+
+// The three faces that meet at a corner, and its three neighbours, in drawing order.
+const std::array<int, 3>& FacesAt(int corner);
+const std::array<int, 3>& NeighboursOf(int corner);
+// A face of the cube as projected, with its brush: the shade between
+// ColorCubeFaceLow (seen edge-on) and ColorCubeFaceHigh (head-on).
+struct TCubeFace {
+    std::array<Point, 4> corners;
+    TColor brush = 0;
+};
+TCubeFace CubeFace(const TChartModel& model, int face);
+// The edge a scale is written along, from its low end to its high end, and
+// the data interval it shows.
+struct TScaleEdge {
+    int lowCorner = 0, highCorner = 0;
+    double low = 0, high = 0;
+};
+TScaleEdge ScaleEdge(const TChartModel& model, AxisId id, int nearest);
+
+inline constexpr int kLabelPixelSize = 11;  // 8-point type on a screen of 96 pixels per inch
+inline constexpr int kTickLength = 8;
+inline constexpr int kZLabelGap = 11;
+inline constexpr int kMaxScaleTicks = 1000;
+
+// --- The parts of the pass ------------------------------------------------------
+
+template <ChartSink Sink>
+void DrawFacesAndHiddenEdges(const TChartModel& m, Sink& sink, int nearest, int farthest) {
+    sink.Mark(Stage::Faces);
+    sink.SetPenColor(m.ColorCubeFrame());
+    for (const int face : FacesAt(nearest)) {
+        const TCubeFace f = CubeFace(m, face);
+        sink.SetBrushColor(f.brush);
+        sink.Polygon(f.corners.data(), 4);
+    }
+    sink.Mark(Stage::HiddenEdges);
+    sink.SetPenColor(m.ColorCubeHidLin());
+    const Point from = m.ProjectCorner(farthest);
+    for (const int c : NeighboursOf(farthest)) sink.Line(from, m.ProjectCorner(c));
+}
+
+template <ChartSink Sink>
+void DrawFrontEdges(const TChartModel& m, Sink& sink, int nearest) {
+    sink.Mark(Stage::FrontEdges);
+    sink.SetPenColor(m.ColorCubeFrame());
+    const Point from = m.ProjectCorner(nearest);
+    for (const int c : NeighboursOf(nearest)) sink.Line(from, m.ProjectCorner(c));
+}
+
+// The grid's points projected, column by column.
+void ProjectGrid(const TChartModel& m, std::vector<Point>& points);
+
+template <ChartSink Sink>
+void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
+    const TMatrix& grid = m.Grid();
+    const int nc = grid.NrOfColumns();
+    const int nr = grid.NrOfRows();
+    if (nc < 2 || nr < 2) return;
+    sink.Mark(Stage::Cells);
+    ProjectGrid(m, scratch.gridPoints);
+    const Point* points = scratch.gridPoints.data();
+    const auto point = [points, nr](int i, int j) {
+        return points[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(j - 1)];
+    };
+
+    const bool mesh = m.MeshVisible();
+    sink.SetBrushColor(m.ColorHigh());
+    sink.SetPenColor(m.ColorMesh());
+    sink.BeginCells();
+    // Back to front (see CellOrder).
+    const TCellOrder order = m.CellOrder();
+    for (int r = 0, j = order.rowFirst; r < nr - 1; ++r, j += order.rowStep) {
+        for (int c = 0, i = order.columnFirst; c < nc - 1; ++c, i += order.columnStep) {
+            const double value = m.CellValue(i, j);
+            const TColor color = m.CodeColor(value);
+            sink.SetBrushColor(color);
+            if (!mesh) sink.SetPenColor(color);
+            const Point quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
+            sink.CellDrawn(i, j, value);
+            sink.Quad(quad);
+        }
+    }
+    sink.EndCells();
+}
+
+template <ChartSink Sink>
+void DrawScale(const TChartModel& m, Sink& sink, AxisId id, int nearest) {
+    const TAxis& axis = m.Axis(id);
+    const TScaleEdge edge = ScaleEdge(m, id, nearest);
+    sink.Mark(id == AxisId::X ? Stage::ScaleX : id == AxisId::Y ? Stage::ScaleY : Stage::ScaleZ);
+    sink.SetLabelFont(kLabelPixelSize);
+    sink.SetPenColor(axis.color);
+    sink.SetBrushClear();
+
+    const double low = edge.low, high = edge.high;
+    const TTicks ticks = NiceTicks(low, high, axis.minTick);
+    if (ticks.step == 0 || !std::isfinite(ticks.start) || !std::isfinite(high - low)) return;
+
+    const TTextMetrics metrics = sink.TextMetrics();
+    const int th = metrics.height;
+    const Point p0 = m.ProjectCorner(edge.lowCorner);
+    const Point p1 = m.ProjectCorner(edge.highCorner);
+    const double dir = high > low ? 1 : -1;
+    const double ax = m.ViewAngleX(), azDegrees = m.ViewAngleZ();
+    const bool tickDown = ax <= 90 || (ax > 180 && ax <= 270);
+    const int s = ax > 180 ? -1 : 1;
+    const double az = azDegrees * std::numbers::pi / 180;
+
+    for (int k = 0; k < kMaxScaleTicks; ++k) {
+        const double v = ticks.start + k * ticks.step;
+        const double a = (v - low) / (high - low);
+        const Point foot{p0.x + RoundPixel((p1.x - p0.x) * a), p0.y + RoundPixel((p1.y - p0.y) * a)};
+        Point end;
+        int labelOffset = 0;
+        if (id == AxisId::Z) {
+            end = {foot.x + kTickLength, foot.y};
+            labelOffset = -(th / 2);
+        } else if (tickDown) {
+            end = {foot.x, foot.y + kTickLength};
+        } else {
+            end = {foot.x, foot.y - kTickLength};
+            labelOffset = -th;
+        }
+        sink.Line(foot, end);
+
+        const std::string text = TickLabel(v, low, high, axis.decPlace);
+        const int half = static_cast<int>(sink.TextAdvance(text)) / 2;
+        int left = 0;
+        switch (id) {
+            case AxisId::X: {
+                const int shift = s * RoundPixel(std::sin(az) * half);
+                left = (azDegrees <= 90 || azDegrees > 270) ? foot.x - half - shift : foot.x - half + shift;
+                break;
+            }
+            case AxisId::Y: {
+                const int shift = s * RoundPixel(std::cos(az) * half);
+                left = azDegrees <= 180 ? foot.x - half + shift : foot.x - half - shift;
+                break;
+            }
+            case AxisId::Z:
+                left = foot.x + kZLabelGap;
+                break;
+        }
+        const int top = id == AxisId::Z ? foot.y - th / 2 : end.y + labelOffset;
+        sink.Text({left, top}, metrics.ascent, text);
+
+        if (!(dir * (ticks.start + (k + 1) * ticks.step - high) <= 0.001 * std::fabs(ticks.step))) break;
+    }
+}
+
+template <ChartSink Sink>
+void DrawFrame(const TChartModel& m, Sink& sink, Size size) {
+    const TFrameStyle style = m.FrameStyle();
+    if (style == fsNone) return;
+    // A one-pixel border: plain in ColorFrame, or a light and a dark side.
+    const int right = size.width - 1;
+    const int bottom = size.height - 1;
+    TColor topLeft = m.ColorFrame(), bottomRight = m.ColorFrame();
+    if (style == fsLowered || style == fsEngraved) {
+        topLeft = clGray;
+        bottomRight = clWhite;
+    } else if (style == fsRaised || style == fsEmbossed) {
+        topLeft = clWhite;
+        bottomRight = clGray;
+    }
+    sink.SetPenColor(topLeft);
+    sink.Line({0, bottom}, {0, 0});
+    sink.Line({0, 0}, {right, 0});
+    sink.SetPenColor(bottomRight);
+    sink.Line({right, 0}, {right, bottom});
+    sink.Line({right, bottom}, {0, bottom});
+}
+
+struct TNoHook {
+    void operator()() const {}
+};
+
+// The whole picture over size. afterData runs at the data-rendered mark,
+// before the frame: the place where an owner may draw on the sink's painter.
+template <ChartSink Sink, class AfterData = TNoHook>
+void DrawPass(const TChartModel& m, Size size, Sink& sink, TPassScratch& scratch, AfterData&& afterData = {}) {
+    const TColor background = m.ColorBakGnd();
+    sink.SetPenColor(background);
+    sink.SetBrushColor(background);
+    sink.FillBackground(background, size);
+
+    const int farthest = m.FarthestCorner();
+    const int nearest = 7 - farthest;
+    const bool cube = m.BoundBoxStyle() != bbNone;
+    if (cube) DrawFacesAndHiddenEdges(m, sink, nearest, farthest);
+    DrawCells(m, sink, scratch);
+    if (cube) DrawFrontEdges(m, sink, nearest);
+    for (const AxisId id : {AxisId::X, AxisId::Y, AxisId::Z})
+        if (m.Axis(id).visible) DrawScale(m, sink, id, nearest);
+
+    sink.Mark(Stage::DataRendered);
+    afterData();
+    DrawFrame(m, sink, size);
+}
+
+}  // namespace chart
