@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "functions.h"
 #include "operators.h"
 #include "reader.h"
+#include "stdcompat.h"
 
 namespace fktint {
 namespace detail {
@@ -478,7 +478,7 @@ inline void MendNotFinite(double* v, CalcStatus* status, std::size_t n) {
     constexpr std::uint64_t Exponent = 0x7ff0000000000000;
     constexpr std::uint64_t ExponentOne = Exponent & -Exponent;
     std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < n; ++i) carry |= (std::bit_cast<std::uint64_t>(v[i]) & Exponent) + ExponentOne;
+    for (std::size_t i = 0; i < n; ++i) carry |= (compat::bit_cast<std::uint64_t>(v[i]) & Exponent) + ExponentOne;
     if ((carry >> 63) == 0) return;
     for (std::size_t i = 0; i < n; ++i) {
         if (std::isfinite(v[i])) continue;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader.h"
 
-#include <charconv>
 #include <cstddef>
 #include <string_view>
 #include <system_error>
+
+#include "stdcompat.h"
 
 namespace fktint::detail {
 
@@ -13,7 +14,7 @@ double ConvertNumber(std::string_view run, bool& overflow) {
     const std::size_t first = run.find('.');
     if (first != std::string_view::npos) run = run.substr(0, run.find('.', first + 1));
     double v = 0.0;
-    const auto [ptr, ec] = std::from_chars(run.data(), run.data() + run.size(), v, std::chars_format::fixed);
+    const auto [ptr, ec] = compat::from_chars(run.data(), run.data() + run.size(), v, compat::chars_format::fixed);
     if (ec == std::errc::invalid_argument) return 0.0;  // a lone point
     if (ec == std::errc::result_out_of_range) {
         // Without an exponent only a whole part with a nonzero digit is too

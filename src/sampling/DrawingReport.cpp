@@ -2,13 +2,13 @@
 #include "DrawingReport.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "SampledFormula.h"
 #include "fktint.h"
+#include "stdcompat.h"
 
 namespace diagnosis {
 namespace {
@@ -48,7 +48,7 @@ std::string Quote(std::string_view piece) {
 // Up to six significant digits, "1e10" rather than "1e+10", a minus sign.
 std::string Number(double v) {
     std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 6);
+    const auto [end, ec] = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), v, compat::chars_format::general, 6);
     std::string s = ec == std::errc{} ? std::string(buffer.data(), end) : std::string("?");
     if (const auto e = s.find("e+"); e != std::string::npos) s.erase(e + 1, 1);
     if (s == "-0") s = "0";

@@ -2,13 +2,13 @@
 #include "FieldText.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <system_error>
 #include <utility>
 
 #include "fktint.h"
+#include "stdcompat.h"
 
 namespace sampling {
 
@@ -32,7 +32,7 @@ std::string FormatNumber(double value, int width, int decimals) {
     // Wide enough for the largest double in fixed notation.
     std::array<char, 400> buffer{};
     const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+        compat::to_chars(buffer.data(), buffer.data() + buffer.size(), value, compat::chars_format::fixed, decimals);
     std::string text = ec == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     if (decimals != 0) {

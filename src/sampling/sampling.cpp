@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "SampledFormula.h"
 #include "compiled.h"
 #include "fktint.h"
+#include "stdcompat.h"
 
 namespace sampling {
 
@@ -144,7 +144,7 @@ namespace {
 
 void AppendNumber(std::string& out, double v) {
     std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    const auto [end, ec] = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
     out.append(buffer.data(), ec == std::errc{} ? end : buffer.data());
 }
 

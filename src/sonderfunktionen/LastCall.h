@@ -8,9 +8,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+
+#include "stdcompat.h"
 
 namespace sonderfunktionen {
 
@@ -23,7 +24,7 @@ public:
     template <typename Compute, typename... Args>
     const Result& Get(Compute compute, Args... args) {
         static_assert(sizeof...(Args) == Arity);
-        const Key key{std::bit_cast<std::uint64_t>(static_cast<double>(args))...};
+        const Key key{compat::bit_cast<std::uint64_t>(static_cast<double>(args))...};
         if (!valid_ || key != key_) {
             result_ = compute(args...);
             key_ = key;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +14,7 @@
 
 #include "fktint.h"
 #include "same_bits.h"
+#include "stdcompat.h"
 
 namespace fktint_test {
 
@@ -41,7 +41,7 @@ inline std::ostream& operator<<(std::ostream& os, const EvalCase& c) { return os
 
 inline std::string CaseName(const testing::TestParamInfo<EvalCase>& info) { return info.param.name; }
 
-inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+inline std::uint64_t Bits(double v) { return compat::bit_cast<std::uint64_t>(v); }
 
 // A routine's value at x, within tolerance.
 struct ValueCase {

@@ -4,7 +4,6 @@
 // explanation (direct road) ends with the status the compiled road left
 // there, the groups count every failing point once, and explaining leaves
 // the interpreter as the drawing left it.
-#include <bit>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "random.h"
 #include "sampling.h"
 #include "sampling_fixture.h"
+#include "stdcompat.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_F(DiagnosisRoads, PointStatusesAgreeAndEveryFailureIsCounted) {
         sampling::SampleSurface(f, Start, grid, record);
         for (int i = 1; i <= 36; ++i)
             for (int j = 1; j <= 36; ++j)
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(grid.Cell(i, j)), std::bit_cast<std::uint64_t>(plain.Cell(i, j)))
+                ASSERT_EQ(compat::bit_cast<std::uint64_t>(grid.Cell(i, j)), compat::bit_cast<std::uint64_t>(plain.Cell(i, j)))
                     << f;
 
         const std::string sampled = sampling::ReplaceAll(f, "Y", "(P)");
@@ -43,7 +43,7 @@ TEST_F(DiagnosisRoads, PointStatusesAgreeAndEveryFailureIsCounted) {
             fktint::ParamP = record.ys[k % 36];
             const fktint::Explanation e = explainer.At(record.xs[k / 36]);
             ASSERT_EQ(e.status.status, record.status[k]) << f << " at point " << k;
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(e.value), std::bit_cast<std::uint64_t>(record.raw[k])) << f;
+            ASSERT_EQ(compat::bit_cast<std::uint64_t>(e.value), compat::bit_cast<std::uint64_t>(record.raw[k])) << f;
         }
 
         fktint::ParamP = 0.25;

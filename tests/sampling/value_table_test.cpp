@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -16,6 +14,7 @@
 #include "fktint.h"
 #include "sampling.h"
 #include "sampling_fixture.h"
+#include "stdcompat.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 double Read(const std::string& s) {
     double v = std::nan("");
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [end, ec] = compat::from_chars(s.data(), s.data() + s.size(), v);
     EXPECT_TRUE(ec == std::errc{} && end == s.data() + s.size()) << s;
     return v;
 }
@@ -64,11 +63,11 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
                 const TTableRow& row = rows[static_cast<std::size_t>((i - 1) * 36 + (j - 1))];
                 ASSERT_EQ(row.x, Expected(r.xLow, r.xHigh, i));
                 ASSERT_EQ(row.y, Expected(r.yHigh, r.yLow, j));
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(row.drawn), std::bit_cast<std::uint64_t>(grid.Cell(i, j)));
+                ASSERT_EQ(compat::bit_cast<std::uint64_t>(row.drawn), compat::bit_cast<std::uint64_t>(grid.Cell(i, j)));
                 // The value before clipping, and what the interpreter says of it.
                 fktint::ParamP = row.y;
                 const double value = fktint::EvalFormula(sampling::ReplaceAll(c.formula, "Y", "(P)"), row.x);
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(row.value), std::bit_cast<std::uint64_t>(value));
+                ASSERT_EQ(compat::bit_cast<std::uint64_t>(row.value), compat::bit_cast<std::uint64_t>(value));
                 ASSERT_EQ(row.status, fktint::CalcError);
                 ASSERT_EQ(row.drawn, std::clamp(value, c.zLow, c.zHigh));
                 clipped += row.drawn != row.value;
@@ -147,7 +146,7 @@ TEST(TableCsv, HeaderThenOneCrlfLinePerPointReadingBackBitForBit) {
             if (std::isnan(want[f]))
                 EXPECT_TRUE(std::isnan(got));
             else
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want[f]));
+                EXPECT_EQ(compat::bit_cast<std::uint64_t>(got), compat::bit_cast<std::uint64_t>(want[f]));
         }
         EXPECT_EQ(fields[4], std::to_string(fktint::StatusCode(rows[k].status)));
     }

@@ -2,15 +2,16 @@
 // The one comparison of doubles the tests mean by "the same value".
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "stdcompat.h"
 
 namespace fktint_test {
 
 // The same bits (so -0 differs from 0); any NaN equals any NaN.
 inline bool SameBits(double a, double b) {
-    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return (std::isnan(a) && std::isnan(b)) || compat::bit_cast<std::uint64_t>(a) == compat::bit_cast<std::uint64_t>(b);
 }
 
 }  // namespace fktint_test

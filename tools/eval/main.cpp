@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // fplot3d-eval: evaluates formulas of the formula language from the command
 // line or from standard input, one result line per formula.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +16,7 @@
 #include "SampledFormula.h"
 #include "diagnosis.h"
 #include "fktint.h"
+#include "stdcompat.h"
 #include "windows1252.h"
 
 namespace {
@@ -57,7 +57,7 @@ struct Options {
 
 std::optional<double> ParseNumber(std::string_view text) {
     double v = 0.0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto [ptr, ec] = compat::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
