@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project and runs its tests, stage by stage. Needs the packages of
 # packages.txt.
-#   scripts/run-tests.sh                  the release build and every test
+#   scripts/run-tests.sh                  the release build and the browser
+#                                         edition, and every test of both
 #   scripts/run-tests.sh sanitize fuzz    what CI adds (see .ci/run)
 # Stages:
 #   release   Release build in build/, every test, each case in its own process
@@ -10,6 +11,8 @@
 #             UndefinedBehaviorSanitizer in build-asan/ (any report fails it),
 #             each test binary in one process
 #   fuzz      each fuzz target for FPLOT3D_FUZZ_SECONDS seconds (default 60)
+#   web       the browser edition in build-web/ (emscripten), its Qt-free
+#             tests run under node
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -58,12 +61,17 @@ fuzz() {
   fuzz/run.sh "$seconds"
 }
 
+web() {
+  echo "== browser edition and its tests"
+  scripts/build-web.sh test
+}
+
 stages=("$@")
-[[ ${#stages[@]} == 0 ]] && stages=(release)
+[[ ${#stages[@]} == 0 ]] && stages=(release web)
 for stage in "${stages[@]}"; do
   case "$stage" in
-    release | sanitize | fuzz) ;;
-    *) echo "unknown stage '$stage' (release, sanitize, fuzz)" >&2; exit 2 ;;
+    release | sanitize | fuzz | web) ;;
+    *) echo "unknown stage '$stage' (release, sanitize, fuzz, web)" >&2; exit 2 ;;
   esac
 done
 for stage in "${stages[@]}"; do

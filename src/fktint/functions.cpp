@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "extended_math.h"
 #include "fktint.h"
 #include "gammafunc.h"
 #include "operators.h"
@@ -23,7 +24,8 @@ namespace {
 using Extended = long double;
 
 // ---- Powers, roots, exponentials and logarithms -------------------------
-// e^(ln a / n) and the like are one step each, in extended precision.
+// e^(ln a / n) and the like are one step each, in extended precision
+// (extended_math.h).
 
 double Sqr(double a) {
     if (a == 0) return 0.0;
@@ -35,7 +37,7 @@ double Sqrt(double a) { return a < 0 ? DomainError(0.0) : std::sqrt(a); }
 
 double RootKeepingSign(double a, int n) {
     if (a == 0) return 0.0;
-    const auto r = static_cast<double>(std::exp(std::log(std::fabs(Extended{a})) / n));
+    const auto r = static_cast<double>(ExtendedExp(ExtendedLog(std::fabs(Extended{a})) / n));
     return a > 0 ? r : -r;
 }
 
@@ -46,9 +48,9 @@ double FifthRoot(double a) { return RootKeepingSign(a, 5); }
 double PthRoot(double a) {
     const double p = ParamP;
     if (a <= 0 || p == 0) return DomainError(0.0);
-    const Extended q = std::log(Extended{a}) / p;
+    const Extended q = ExtendedLog(Extended{a}) / p;
     if (std::fabs(q) >= 50) return DomainError(0.0);
-    return static_cast<double>(std::exp(q));
+    return static_cast<double>(ExtendedExp(q));
 }
 
 double Exp(double a) { return std::exp(std::clamp(a, -100.0, 100.0)); }
@@ -59,25 +61,25 @@ double PowerOfP(double a) {
     const double p = ParamP;
     if (p < 0) return DomainError(0.0);
     if (p == 0) return a > 0 ? 0.0 : a == 0 ? 1.0 : DomainError(0.0);
-    const Extended e = a * std::log(Extended{p});
+    const Extended e = a * ExtendedLog(Extended{p});
     if (e >= 50) return DomainError(0.0);
-    return static_cast<double>(std::exp(e));
+    return static_cast<double>(ExtendedExp(e));
 }
 
 double Ln(double a) { return a <= 0 ? DomainError(0.0) : std::log(a); }
 
 double Lg(double a) {
-    return a <= 0 ? DomainError(0.0) : static_cast<double>(std::log(Extended{a}) * 0.4342944819033L);
+    return a <= 0 ? DomainError(0.0) : static_cast<double>(ExtendedLog(Extended{a}) * 0.4342944819033L);
 }
 
 double Ld(double a) {
-    return a <= 0 ? DomainError(0.0) : static_cast<double>(std::log(Extended{a}) * 1.442695040889L);
+    return a <= 0 ? DomainError(0.0) : static_cast<double>(ExtendedLog(Extended{a}) * 1.442695040889L);
 }
 
 double LogBaseP(double a) {
     const double p = ParamP;
     if (a <= 0 || p <= 0 || p == 1) return DomainError(0.0);
-    return static_cast<double>(std::log(Extended{a}) / std::log(Extended{p}));
+    return static_cast<double>(ExtendedLog(Extended{a}) / ExtendedLog(Extended{p}));
 }
 
 // ---- Trigonometric functions (radians; the W forms take degrees) --------

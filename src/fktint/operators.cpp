@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "extended_math.h"
 #include "fktint.h"
 #include "powerloop.h"
 
@@ -44,19 +45,19 @@ double PowerSteps(double l, double e, double bound) {
         return r.value;
     }
     if (l == 0) return 0.0;
-    const long double p = e * std::log(std::fabs(static_cast<long double>(l)));
+    const long double p = e * ExtendedLog(std::fabs(static_cast<long double>(l)));
     if (std::fabs(p) > bound) return DomainError(0.0);
     if (l < 0) return NegativeBasePower(l, e);
-    return static_cast<double>(std::exp(p));
+    return static_cast<double>(ExtendedExp(p));
 }
 
 }  // namespace
 
 double NegativeBasePower(double l, double r) {
     if (std::trunc(r) != r) return DomainError(0.0);
-    const long double p = r * std::log(std::fabs(static_cast<long double>(l)));
+    const long double p = r * ExtendedLog(std::fabs(static_cast<long double>(l)));
     if (std::fabs(p) > 15) return DomainError(0.0);
-    const auto v = static_cast<double>(std::exp(p));
+    const auto v = static_cast<double>(ExtendedExp(p));
     return std::fmod(std::trunc(r), 2.0) != 0 ? -v : v;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "extended_math.h"
 #include "fktint.h"
 
 namespace fktint::detail {
@@ -100,7 +101,7 @@ private:
 // the last pass that it applies to.
 PowerLoopResult RestInOneStep(bool negative, double a, double m, std::int64_t k, std::int64_t n) {
     const long double rest = static_cast<long double>(n - k);
-    const long double last = m * std::exp(rest * std::log(static_cast<long double>(a)));
+    const long double last = m * ExtendedExp(rest * ExtendedLog(static_cast<long double>(a)));
     if (a > 1.0) {
         // A negative base is tested on even passes only: n itself, or n - 1.
         const long double tested = !negative || n % 2 == 0 ? last : last / a;

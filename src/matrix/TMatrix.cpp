@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -14,12 +15,17 @@ bool TMatrix::Resize(int columns, int rows) {
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
     std::vector<double> fresh;
+    // The count is formed in 64 bits: a 32-bit size_t (the browser build)
+    // would wrap INT_MAX × INT_MAX round to a single cell.
+    const std::uint64_t count = static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(rows);
+    const auto noMemory = [this] { return TMatrixError("Component \"" + name_ + "\": not enough memory on heap"); };
+    if (count > fresh.max_size()) throw noMemory();
     try {
-        fresh.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0.0);
+        fresh.assign(static_cast<std::size_t>(count), 0.0);
     } catch (const std::bad_alloc&) {
-        throw TMatrixError("Component \"" + name_ + "\": not enough memory on heap");
+        throw noMemory();
     } catch (const std::length_error&) {
-        throw TMatrixError("Component \"" + name_ + "\": not enough memory on heap");
+        throw noMemory();
     }
     const int keepColumns = std::min(columns, columns_);
     const int keepRows = std::min(rows, rows_);

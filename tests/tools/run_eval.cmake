@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs fplot3d-eval once and checks its exit code and output.
 #   PROGRAM  the program
+#   EMULATOR what runs it, its words separated by "@@" (empty: run it itself)
 #   ARGS     its arguments, separated by "@@" (formulas may hold ";")
 #   INPUT    text for standard input; "\n" and "\r" stand for LF and CR,
 #            SEMICOLON for ";" (a CMake list separator)
@@ -8,13 +9,14 @@
 #   STDOUT   a regular expression for the whole standard output
 #   STDERR   a regular expression the standard error must contain (optional)
 string(REPLACE "@@" ";" args "${ARGS}")
+string(REPLACE "@@" ";" emulator "${EMULATOR}")
 string(REPLACE "\\n" "\n" input "${INPUT}")
 string(REPLACE "\\r" "\r" input "${input}")
 string(REPLACE "SEMICOLON" ";" input "${input}")
 string(RANDOM LENGTH 12 tag)
 set(input_file "${CMAKE_CURRENT_BINARY_DIR}/eval_input_${tag}.txt")
 file(WRITE "${input_file}" "${input}")
-execute_process(COMMAND "${PROGRAM}" ${args}
+execute_process(COMMAND ${emulator} "${PROGRAM}" ${args}
                 INPUT_FILE "${input_file}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(REMOVE "${input_file}")
