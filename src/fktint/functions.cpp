@@ -173,19 +173,19 @@ double Coth(double a) {
 double ArSinh(double a) {
     if (a < 0) return -ArSinh(-a);
     const Extended x = a;
-    return static_cast<double>(std::log(x + std::sqrt(x * x + 1)));
+    return static_cast<double>(ExtendedLog(x + std::sqrt(x * x + 1)));
 }
 
 double ArCosh(double a) {
     if (a < 1) return DomainError(0.0);
     const Extended x = a;
-    return static_cast<double>(std::log(x + std::sqrt(x * x - 1)));
+    return static_cast<double>(ExtendedLog(x + std::sqrt(x * x - 1)));
 }
 
 double ArTanh(double a) {
     if (std::fabs(a) >= 1) return DomainError(0.0);
     const Extended x = a;
-    return static_cast<double>(std::log((1 + x) / (1 - x)) / 2);
+    return static_cast<double>(ExtendedLog((1 + x) / (1 - x)) / 2);
 }
 
 // ---- Steps, parts of numbers and others ---------------------------------

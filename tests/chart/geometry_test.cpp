@@ -57,18 +57,18 @@ TEST_F(ChartGeometry, TinyEntriesAreExactZeros) {
 TEST_F(ChartGeometry, StraightDownXRightYDownZIgnored) {
     View(0, 0);
     chart.SetMagnification(1);
-    EXPECT_EQ(chart.Project(100, 0, 0), Point(500, 300));
-    EXPECT_EQ(chart.Project(0, 100, 0), Point(400, 400));
-    EXPECT_EQ(chart.Project(30, 40, 150), Point(430, 340));
-    EXPECT_EQ(chart.Project(30, 40, -150), Point(430, 340));
+    EXPECT_EQ(chart.Project(100, 0, 0), (Point{500, 300}));
+    EXPECT_EQ(chart.Project(0, 100, 0), (Point{400, 400}));
+    EXPECT_EQ(chart.Project(30, 40, 150), (Point{430, 340}));
+    EXPECT_EQ(chart.Project(30, 40, -150), (Point{430, 340}));
 }
 
 TEST_F(ChartGeometry, HorizontalViewPutsTopFaceCentreAboveOrigin) {
     View(90, 0);
     chart.SetMagnification(1.33);
-    EXPECT_EQ(chart.Project(0, 0, 150), Point(400, 300 - 200));  // 199.5 rounds to even
+    EXPECT_EQ(chart.Project(0, 0, 150), (Point{400, 300 - 200}));  // 199.5 rounds to even
     chart.SetMagnification(1);
-    EXPECT_EQ(chart.Project(0, 0, 150), Point(400, 150));
+    EXPECT_EQ(chart.Project(0, 0, 150), (Point{400, 150}));
 }
 
 TEST_F(ChartGeometry, RoundingTakesHalvesToEven) {
@@ -93,7 +93,7 @@ TEST_F(ChartGeometry, ScaleFactorsStretchBeforeRotation) {
     chart.SetMagnification(1);
     chart.SetScaleFact(chart::AxisId::X, 2);
     chart.SetScaleFact(chart::AxisId::Y, 0.5);
-    EXPECT_EQ(chart.Project(100, 100, 0), Point(600, 350));
+    EXPECT_EQ(chart.Project(100, 100, 0), (Point{600, 350}));
 }
 
 TEST_F(ChartGeometry, GridSpansTheCube) {

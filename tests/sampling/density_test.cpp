@@ -4,7 +4,6 @@
 // explanation's counts, and storage that a resampling reuses.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "fktint.h"
 #include "sampling.h"
 #include "sampling_fixture.h"
+#include "stdcompat.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(SamplingTest, EveryDensityEqualsTheDirectRoadPointByPoint) {
                 fktint::ParamP = y;
                 const double v = fktint::EvalFormula(direct, x);
                 const std::size_t k = record.Index(i, j);
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(record.raw[k]), std::bit_cast<std::uint64_t>(v)) << i << ", " << j;
+                ASSERT_EQ(compat::bit_cast<std::uint64_t>(record.raw[k]), compat::bit_cast<std::uint64_t>(v)) << i << ", " << j;
                 ASSERT_EQ(record.status[k], fktint::CalcError) << i << ", " << j;
                 const double clipped = v > 4 ? 4 : (v >= -4 ? v : -4);
                 ASSERT_EQ(grid.Cell(i, j), clipped) << i << ", " << j;
