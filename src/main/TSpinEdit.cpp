@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,6 +21,10 @@ QChar DecimalSeparator() {
 
 bool IsDigit(QChar c) { return c >= QChar('0') && c <= QChar('9'); }
 
+// German spreadsheets and English books meet in one classroom: a comma and a
+// point both mean the decimal separator, whatever the locale says.
+bool IsSeparator(QChar c) { return c == QChar('.') || c == QChar(','); }
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(TSpinValueType type, QWidget* parent) : QAbstractSpinBox(parent), type_(type) {
@@ -28,6 +33,13 @@ TSpinEdit::TSpinEdit(TSpinValueType type, QWidget* parent) : QAbstractSpinBox(pa
     // The wheel is not for the field: it neither steps it nor gives it the focus.
     setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Changed);
+    connect(this, &TSpinEdit::Changed, this, &TSpinEdit::TellValueChanged);
+}
+
+void TSpinEdit::TellValueChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
 }
 
 void TSpinEdit::SetDecimals(int decimals) { decimals_ = std::clamp(decimals, 0, 15); }
@@ -54,7 +66,6 @@ QString TSpinEdit::TextOf(double v) const {
 std::optional<double> TSpinEdit::Parse(const QString& raw) const {
     const QString text = raw.trimmed();
     if (text.isEmpty()) return std::nullopt;
-    const QChar separator = DecimalSeparator();
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()));
     bool negative = false;
@@ -67,7 +78,7 @@ std::optional<double> TSpinEdit::Parse(const QString& raw) const {
         const QChar c = text.at(i);
         if (IsDigit(c)) {
             ascii += static_cast<char>(c.unicode());
-        } else if (type_ == TSpinValueType::vtFloat && c == separator) {
+        } else if (type_ == TSpinValueType::vtFloat && IsSeparator(c)) {
             ascii += '.';
         } else if (type_ == TSpinValueType::vtFloat &&
                    (c == QChar('e') || c == QChar('E') || c == QChar('+') || c == QChar('-'))) {
@@ -122,7 +133,7 @@ QValidator::State TSpinEdit::validate(QString& /*input*/, int& /*pos*/) const {
 bool TSpinEdit::AcceptsTypedChar(QChar c) const {
     if (IsDigit(c) || c == QChar('+') || c == QChar('-')) return true;
     if (type_ != TSpinValueType::vtFloat) return false;
-    return c == DecimalSeparator() || c == QChar('e') || c == QChar('E');
+    return IsSeparator(c) || c == QChar('e') || c == QChar('E');
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

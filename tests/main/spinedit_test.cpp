@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spin edit's rules: value kept as text, reading without bounds, setting
 // with bounds, typed-key filter, stepping and the bounds on leaving.
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -88,7 +90,11 @@ TEST_P(SpinEditLocale, TextToValueWithoutBounds) {
         {"float leading separator", kQ, ".5", 0.5},
         {"float trailing separator", kQ, "-3.", -3},
         {"float empty reads as minimum", kQ, "", -10},
-        {"float, the other mark is no separator", kQ, "1,5", -10},
+        {"float, the other mark is a separator too", kQ, "1,5", 1.5},
+        {"float, the other mark leading", kQ, ",25", 0.25},
+        {"float with both marks is no number", kQ, "1.5,2", -10},
+        {"float, two of the other mark is no number", kQ, "1,5,2", -10},
+        {"integer takes neither mark", kAngle, "1,5", 0},
         {"float two signs", kQ, "--1", -10},
         {"float sign in the middle", kQ, "1+2", -10},
         {"float infinity text is no number", kQ, "inf", -10},
@@ -179,7 +185,8 @@ TEST_P(SpinEditLocale, OnlyNumberCharactersGetIn) {
         {"integer drops letters and separator", kAngle, "1a2.3", "123"},
         {"integer keeps signs", kAngle, "-+4", "-+4"},
         {"float keeps separator and exponent", kQ, "1.5e2", "1.5e2"},
-        {"float drops the other mark and blank", kQ, "1, 5", "15"},
+        {"float keeps the other mark, drops the blank", kQ, "1, 5", "1,5"},
+        {"integer drops the other mark", kAngle, "1,5", "15"},
         {"float drops other letters", kQ, "2x", "2"},
     };
     for (const auto& c : cases) {
@@ -230,6 +237,44 @@ TEST(SpinEditLocked, TextCannotBeTypedCutOrPastedButSteps) {
     EXPECT_EQ(e->text(), QString("11"));
     e->stepBy(-1);
     EXPECT_EQ(e->text(), QString("10"));
+}
+
+// Screen readers ask Qt's bridge for the value and the range.
+TEST(SpinEditAccessible, ReportsValueMinimumAndMaximum) {
+    struct Case {
+        const char* name;
+        Spec spec;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {.name = "angle", .spec = kAngle, .text = "115", .value = 115},
+        {.name = "Q with a point", .spec = kQ, .text = "-2.5", .value = -2.5},
+        {.name = "Q with a comma", .spec = kQ, .text = "1,25", .value = 1.25},
+        {.name = "no number reads as the minimum", .spec = kGradation, .text = "x", .value = 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = Make(c.spec, c.text);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.get());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::SpinBox);
+        QAccessibleValueInterface* v = a->valueInterface();
+        ASSERT_NE(v, nullptr);
+        EXPECT_DOUBLE_EQ(v->currentValue().toDouble(), c.value);
+        EXPECT_DOUBLE_EQ(v->minimumValue().toDouble(), c.spec.min);
+        EXPECT_DOUBLE_EQ(v->maximumValue().toDouble(), c.spec.max);
+    }
+}
+
+TEST(SpinEditAccessible, SettingThroughTheBridgeKeepsTheBounds) {
+    auto e = Make(kSize, "1.10");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.get());
+    ASSERT_NE(a, nullptr);
+    QSignalSpy spy(e.get(), &TSpinEdit::Changed);
+    a->valueInterface()->setCurrentValue(5.0);
+    EXPECT_EQ(e->text(), QString("2.00"));
+    EXPECT_EQ(spy.count(), 1);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // A spin edit that keeps its value as text: integer or float, with decimals,
 // increment and bounds. Reading parses the text and never applies the bounds;
 // a text that is no number reads as the minimum. Bounds are applied when a
-// value is set and when the focus leaves.
+// value is set and when the focus leaves. A float edit reads "." and "," alike
+// as its decimal separator and shows the locale's.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -13,6 +14,11 @@ enum class TSpinValueType { vtInteger, vtFloat };
 
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // The names Qt's accessibility bridge reads, so that screen readers say
+    // the number and its range.
+    Q_PROPERTY(double value READ Value WRITE SetValue NOTIFY Changed)
+    Q_PROPERTY(double minimum READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(double maximum READ MaxValue WRITE SetMaxValue)
 
 public:
     explicit TSpinEdit(TSpinValueType type = TSpinValueType::vtInteger, QWidget* parent = nullptr);
@@ -59,6 +65,7 @@ protected:
 
 private:
     bool AcceptsTypedChar(QChar c) const;
+    void TellValueChanged();
     double Bounded(double v) const;
 
     TSpinValueType type_;
