@@ -19,7 +19,9 @@ namespace {
 
 constexpr int EntryRole = Qt::UserRole;  // index into fktint::Reference(); absent on headings
 constexpr int NameColumn = 0;
-const QString InsertHint = QStringLiteral("Doppelklick oder Eingabetaste setzt den Namen in das Formelfeld ein.");
+QString InsertHint() {
+    return TFunctionReference::tr("Doppelklick oder Eingabetaste setzt den Namen in das Formelfeld ein.");
+}
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -32,7 +34,7 @@ const fktint::ReferenceEntry* EntryOf(const QTreeWidgetItem* item) {
 
 QString DescriptionWithExample(const fktint::ReferenceEntry& e) {
     QString text = Text(e.description);
-    if (!e.example.empty()) text += QStringLiteral("\nBeispiel: ") + Text(e.example);
+    if (!e.example.empty()) text += QLatin1Char('\n') + TFunctionReference::tr("Beispiel: %1").arg(Text(e.example));
     return text;
 }
 
@@ -70,19 +72,19 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 TFunctionReference::TFunctionReference(QLineEdit& formulaField, QWidget* parent)
     : QWidget(parent, Qt::Tool), formulaField_(formulaField) {
     setObjectName(QStringLiteral("Funktionsuebersicht"));
-    setWindowTitle(QStringLiteral("Funktionsübersicht"));
+    setWindowTitle(tr("Funktionsübersicht"));
 
     Search = new QLineEdit(this);
     Search->setObjectName(QStringLiteral("Search"));
-    Search->setPlaceholderText(QStringLiteral("Name oder Stichwort"));
+    Search->setPlaceholderText(tr("Name oder Stichwort"));
     Search->setClearButtonEnabled(true);
-    auto* searchLabel = new QLabel(QStringLiteral("&Suchen:"), this);
+    auto* searchLabel = new QLabel(tr("&Suchen:"), this);
     searchLabel->setBuddy(Search);
 
     List = new QTreeWidget(this);
     List->setObjectName(QStringLiteral("List"));
     List->setColumnCount(2);
-    List->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Beschreibung")});
+    List->setHeaderLabels({tr("Name"), tr("Beschreibung")});
     List->setRootIsDecorated(false);
     List->setIndentation(8);
     List->setItemsExpandable(false);
@@ -156,7 +158,7 @@ void TFunctionReference::Filter(const QString& text) {
     if (first == nullptr) first = ShowOnly(heading);
     List->setCurrentItem(NameStartingWith(wanted, first));
     List->scrollToTop();
-    Hint->setText(first != nullptr ? InsertHint : QStringLiteral("Nichts gefunden."));
+    Hint->setText(first != nullptr ? InsertHint() : tr("Nichts gefunden."));
 }
 
 QTreeWidgetItem* TFunctionReference::ShowOnly(const std::function<bool(const fktint::ReferenceEntry&)>& shown) {
