@@ -36,4 +36,15 @@
         <translation>Nothing found.</translation>
     </message>
 </context>
+<context>
+    <name>Tfplot3d</name>
+    <message>
+        <source>Feinheit</source>
+        <translation>Grid density</translation>
+    </message>
+    <message>
+        <source>%1 (Standard)</source>
+        <translation>%1 (default)</translation>
+    </message>
+</context>
 </TS>
