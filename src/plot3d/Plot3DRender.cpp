@@ -15,18 +15,17 @@ void TPlot3D::Compose() {
 
     QPainter painter(&offscreen_);
     PaintPass(painter, wanted, &offscreen_);
-    pictureAt_ = TPictureAt::Image;
+    shown_.onScreen = false;
 }
 
 void TPlot3D::PaintPass(QPainter& painter, QSize size, QImage* wholeImage) {
-    lastPassStart_ = canvas_;
-    DrawPass(painter, size, lastPassStart_, *canvasCache_, recorder_, wholeImage);
+    DrawPass(painter, model_, size, canvas_, *canvasCache_, recorder_, wholeImage);
     // The canvas keeps these for the next paint.
     canvas_ = {painter.pen(), painter.brush(), painter.font()};
 }
 
-void TPlot3D::RedrawShownPicture(QPainter& painter) {
-    DrawPass(painter, shownSize_, lastPassStart_, *canvasCache_, nullptr, nullptr);
+void TPlot3D::RedrawShown(QPainter& painter, QImage* wholeImage) {
+    DrawPass(painter, shown_.model, shown_.size, shown_.start, *canvasCache_, nullptr, wholeImage);
 }
 
 void TPlot3D::DrawOn(QPainter& painter) {
@@ -42,12 +41,12 @@ void TPlot3D::DrawOn(QPainter& painter) {
     // Starts from the state a screen paint starts from; what this pass
     // leaves on the painter is not kept for the screen.
     painter.save();
-    DrawPass(painter, size, canvas_, cache, nullptr, nullptr);
+    DrawPass(painter, model_, size, canvas_, cache, nullptr, nullptr);
     painter.restore();
 }
 
-void TPlot3D::DrawPass(QPainter& painter, QSize size, const TCanvasState& start, TPlot3DCanvasCache& cache,
-                       TPlot3DRecorder* recorder, QImage* wholeImage) {
+void TPlot3D::DrawPass(QPainter& painter, const chart::TChartModel& model, QSize size, const TCanvasState& start,
+                       TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder, QImage* wholeImage) {
     // Start from the canvas state given: a paint's is what the last one left.
     painter.setPen(start.pen);
     painter.setBrush(start.brush);
@@ -63,8 +62,8 @@ void TPlot3D::DrawPass(QPainter& painter, QSize size, const TCanvasState& start,
     const chart::Size extent{size.width(), size.height()};
     if (recorder) {
         chart::TRecordedSink<TPlot3DCanvas> recorded(canvas, *recorder);
-        chart::DrawPass(model_, extent, recorded, scratch_, dataRendered);
+        chart::DrawPass(model, extent, recorded, scratch_, dataRendered);
     } else {
-        chart::DrawPass(model_, extent, canvas, scratch_, dataRendered);
+        chart::DrawPass(model, extent, canvas, scratch_, dataRendered);
     }
 }

@@ -5,14 +5,15 @@
 
 #include "NewPicture.h"
 #include "Plot3DCanvas.h"
+#include "ScreenRoad.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <optional>
 
 TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent), canvasCache_(std::make_unique<TPlot3DCanvasCache>()) {
     // Defaults go in without painting.
@@ -65,37 +66,17 @@ QImage TPlot3D::Render() {
 }
 
 const QImage& TPlot3D::OffscreenImage() {
-    if (pictureAt_ == TPictureAt::Screen) {
-        offscreen_ = ShownPicture();
-        pictureAt_ = TPictureAt::Image;
+    // The window's buffer is Qt's to read only inside a paint: the picture
+    // that lives only there is drawn again.
+    if (shown_.onScreen) {
+        const QSize size = shown_.size;
+        if (offscreen_.size() != size) offscreen_ = NewPicture(size, QImage::Format_RGB32);
+        QPainter painter(&offscreen_);
+        RedrawShown(painter, &offscreen_);
+        shown_.onScreen = false;
     }
     if (offscreen_.isNull()) MakeBlankPicture();
     return offscreen_;
-}
-
-QImage* TPlot3D::WindowBuffer() const {
-    QBackingStore* store = window()->backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-}
-
-bool TPlot3D::PaintingIntoWindowBuffer() const {
-    const QImage* buffer = WindowBuffer();
-    return buffer && redirected(nullptr) == buffer;
-}
-
-QRect TPlot3D::AreaInWindow() const { return {mapTo(window(), QPoint(0, 0)), shownSize_}; }
-
-QImage TPlot3D::ShownPicture() {
-    // What the window's buffer holds where the chart is; where Qt does not
-    // keep it as an image, the same picture drawn again.
-    const QRect area = AreaInWindow();
-    if (const QImage* buffer = WindowBuffer(); buffer && buffer->rect().contains(area))
-        return buffer->copy(area).convertToFormat(QImage::Format_RGB32);
-    QImage picture = NewPicture(shownSize_, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    RedrawShownPicture(painter);
-    return picture;
 }
 
 void TPlot3D::MakeBlankPicture() {
@@ -109,43 +90,35 @@ void TPlot3D::paintEvent(QPaintEvent* event) {
         PaintOnScreen(*event);
         return;
     }
-    QPainter painter(this);
     // A picture of another size is stale (the widget was resized while
     // painting was off or before it was shown): compose it afresh.
-    const QSize pictureSize = pictureAt_ == TPictureAt::Screen ? shownSize_ : offscreen_.size();
+    const QSize pictureSize = shown_.onScreen ? shown_.size : offscreen_.size();
     if (pictureSize != size() && !suppressPaint_) Compose();
-    if (pictureAt_ == TPictureAt::Screen) {
-        // A grab copies what the window shows; a buffer that Qt lost is drawn
-        // again.
-        if (!PaintingIntoWindowBuffer()) {
-            painter.drawImage(QPoint(0, 0), OffscreenImage());
-            return;
-        }
-        RedrawShownPicture(painter);
+    QPainter painter(this);
+    if (shown_.onScreen && TScreenRoad(*this, redirected(nullptr)).PaintingIntoBuffer()) {
+        // Qt lost what the buffer held: the same picture again.
+        RedrawShown(painter, nullptr);
         return;
     }
-    if (offscreen_.isNull()) MakeBlankPicture();
-    painter.drawImage(QPoint(0, 0), offscreen_);
+    // A grab copies what the window shows.
+    painter.drawImage(QPoint(0, 0), OffscreenImage());
 }
 
 void TPlot3D::PaintOnScreen(const QPaintEvent& event) {
-    shownSize_ = QSize(std::max(width(), 1), std::max(height(), 1));
-    pictureAt_ = TPictureAt::Screen;
-    // Where all of the chart is to be painted and the buffer holds plain
-    // 32-bit pixels, the pass draws on the chart's part of the buffer as on a
-    // picture of its own: nothing to clip, no offset to add to every point.
-    QImage* buffer = PaintingIntoWindowBuffer() ? WindowBuffer() : nullptr;
-    const QRect area = AreaInWindow();
-    const bool whole = QRegion(rect()).subtracted(event.region()).isEmpty();
-    if (buffer && IsPlain32Bit(buffer->format()) && whole && buffer->rect().contains(area)) {
-        QImage part(buffer->bits() + area.y() * buffer->bytesPerLine() + area.x() * 4, area.width(), area.height(),
-                    buffer->bytesPerLine(), buffer->format());
-        QPainter painter(&part);
-        PaintPass(painter, shownSize_, &part);
+    shown_.onScreen = true;
+    shown_.size = QSize(std::max(width(), 1), std::max(height(), 1));
+    shown_.start = canvas_;
+    shown_.model = model_;
+    // Where the window's buffer allows, the pass draws on the chart's part
+    // of it as on a picture of its own: nothing to clip, no offset to add to
+    // every point.
+    if (std::optional<QImage> part = TScreenRoad(*this, redirected(nullptr)).WholeArea(event)) {
+        QPainter painter(&*part);
+        PaintPass(painter, shown_.size, &*part);
         return;
     }
     QPainter painter(this);
-    PaintPass(painter, shownSize_, nullptr);
+    PaintPass(painter, shown_.size, nullptr);
 }
 
 void TPlot3D::resizeEvent(QResizeEvent* event) {

@@ -275,8 +275,15 @@ private:
         QBrush brush;
         QFont font;
     };
-    // Where the picture of the last paint is kept.
-    enum class TPictureAt { Image, Screen };
+    // What the last paint drew, while its picture lives only in the window's
+    // buffer: enough to draw it again, since the buffer is read by no one
+    // outside a paint.
+    struct TShown {
+        bool onScreen = false;
+        chart::TChartModel model;
+        TCanvasState start;
+        QSize size;
+    };
 
     // The drawing pass and its parts.
     void Compose();
@@ -284,42 +291,33 @@ private:
     // which this one leaves for the next. wholeImage: the image the painter
     // draws on, if the picture covers it whole; nullptr otherwise.
     void PaintPass(QPainter& painter, QSize size, QImage* wholeImage);
-    // The last paint's picture again, when only the screen has it; the canvas
-    // state stays as that paint left it.
-    void RedrawShownPicture(QPainter& painter);
-    QImage ShownPicture();
-    // A paint's pass, drawn straight into the window's buffer.
+    // The picture of the last paint again, when only the window's buffer has
+    // it; the canvas state stays as that paint left it.
+    void RedrawShown(QPainter& painter, QImage* wholeImage);
+    // A paint's pass, drawn straight into the window's buffer where it can.
     void PaintOnScreen(const QPaintEvent& event);
-    // The window's buffer if Qt keeps it as an image, and where the chart's
-    // last picture is in it.
-    QImage* WindowBuffer() const;
-    QRect AreaInWindow() const;
-    // Inside paintEvent: whether it paints the window's buffer (not a grab).
-    bool PaintingIntoWindowBuffer() const;
     // The blank picture a control has before its first paint.
     void MakeBlankPicture();
-    // The pass itself: from the given canvas state, the background (filled
-    // in wholeImage as for PaintPass), the chart and its frame over a picture
-    // of this size.
-    void DrawPass(QPainter& painter, QSize size, const TCanvasState& start, TPlot3DCanvasCache& cache,
-                  TPlot3DRecorder* recorder, QImage* wholeImage);
+    // The pass itself: the model's picture over a picture of this size, from
+    // the given canvas state, the background filled in wholeImage as for
+    // PaintPass.
+    void DrawPass(QPainter& painter, const chart::TChartModel& model, QSize size, const TCanvasState& start,
+                  TPlot3DCanvasCache& cache, TPlot3DRecorder* recorder, QImage* wholeImage);
     chart::TChartModel model_;
 
     bool suppressPaint_ = false;
     int paintCount_ = 0;
-    // Made at the first paint that cannot go to the screen, or blank when
-    // first shown or read before it: a picture that is never seen costs no
-    // memory.
+    // The composed picture: made at the first paint that cannot go to the
+    // screen, or blank when first shown or read before it, so that a picture
+    // that is never seen costs no memory; or composed from shown_ when asked
+    // for. It is the picture of the last paint unless shown_.onScreen.
     QImage offscreen_;
     QSize blankSize_;
-    TPictureAt pictureAt_ = TPictureAt::Image;
+    TShown shown_;
     // A paint asked for the screen and not yet drawn there.
     bool screenPassDue_ = false;
-    QSize shownSize_;
-    // What the canvas keeps from one paint to the next, and what the last
-    // paint started from.
+    // What the canvas keeps from one paint to the next.
     TCanvasState canvas_;
-    TCanvasState lastPassStart_;
     std::unique_ptr<TPlot3DCanvasCache> canvasCache_;
     // What the pass reuses from one paint to the next.
     chart::TPassScratch scratch_;
