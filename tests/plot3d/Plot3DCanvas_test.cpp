@@ -2,7 +2,10 @@
 // The canvas's table of brushes by colour, and the cell fill that writes
 // pixels itself.
 #include "Plot3DCanvas.h"
+#include "ChartTestSupport.h"
+#include "PixelSink.h"
 #include "QuadFill.h"
+#include "TPlot3D.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -94,6 +98,94 @@ TEST(QuadFill, FillsThePixelsThePainterFills) {
                           << ") (" << q[2].x() << "," << q[2].y() << ") (" << q[3].x() << "," << q[3].y() << ")";
             break;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The plain pixel sink and the Qt sink draw the same picture from the same
+// model: fills by the same rule, one-pixel lines by their own walks, which
+// may part only where a line passes a pixel corner.
+TEST(PixelSinkAgainstQt, SamePictureOffTheLines) {
+    struct Look {
+        const char* what;
+        std::function<void(TPlot3D&)> set;
+    };
+    const Look looks[] = {
+        {"the window's look", [](TPlot3D&) {}},
+        {"cube, no mesh", [](TPlot3D& p) {
+             p.SetBoundBoxStyle(bbFaces);
+             p.SetMeshVisible(false);
+         }},
+        {"steep view, folded cells, raised frame", [](TPlot3D& p) {
+             p.SetViewAngleX(84);
+             p.SetViewAngleZ(33);
+             p.SetFrameStyle(fsRaised);
+         }},
+        {"larger than the picture", [](TPlot3D& p) { p.SetMagnification(p.Magnification() * 3); }},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        TPlot3D chart;
+        ApplyWindowSettings(chart);
+        SampleLikeWindow(chart, DefaultSurface);
+        look.set(chart);
+        const QImage qt = chart.Render();
+
+        chart::TPixelPicture pixels;
+        chart::TPixelSink sink(pixels);
+        chart::TPassScratch scratch;
+        chart::DrawPass(chart.Model(), {qt.width(), qt.height()}, sink, scratch);
+        ASSERT_EQ(pixels.size.width, qt.width());
+        ASSERT_EQ(pixels.size.height, qt.height());
+
+        // Where the lines fall, by the pixel sink's own walk.
+        chart::TPixelPicture lines;
+        struct LinesOnly : chart::TPixelSink {
+            using chart::TPixelSink::TPixelSink;
+            void SetBrushColor(TColor) { SetBrushClear(); }
+            void Polygon(const chart::Point* p, int n) {
+                SetBrushClear();
+                chart::TPixelSink::Polygon(p, n);
+            }
+            void Quad(const chart::Point* p) { Polygon(p, 4); }
+        };
+        LinesOnly lineSink(lines);
+        chart::DrawPass(chart.Model(), {qt.width(), qt.height()}, lineSink, scratch);
+        // The pass sets the pen to the background colour first; ink is anything else.
+        const auto onLine = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u < 0 || v < 0 || u >= qt.width() || v >= qt.height()) continue;
+                    if (lines.At(u, v) != lines.At(0, 0) || lines.At(u, v) != 0xFFFFFFFFu) return true;
+                }
+            return false;
+        };
+        // Qt's lines, clipped at the picture's edge, may fall a pixel from
+        // the walk's: pixels next to a change of colour in Qt's picture are
+        // left out too.
+        const auto uniformInQt = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u < 0 || v < 0 || u >= qt.width() || v >= qt.height()) continue;
+                    if (qt.pixel(u, v) != qt.pixel(x, y)) return false;
+                }
+            return true;
+        };
+        long compared = 0, differing = 0;
+        for (int y = 0; y < qt.height(); ++y) {
+            for (int x = 0; x < qt.width(); ++x) {
+                if (onLine(x, y) || !uniformInQt(x, y)) continue;
+                ++compared;
+                differing += (qt.pixel(x, y) | 0xFF000000u) != pixels.At(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "of " << compared;
+        EXPECT_GT(compared, qt.width() * qt.height() / 2);
     }
 }
 
