@@ -12,6 +12,7 @@
 #include "random.h"
 #include "reader.h"
 #include "shared_steps.h"
+#include "status_watch.h"
 
 namespace fktint {
 namespace detail {
@@ -39,9 +40,6 @@ struct Pending {
 };
 
 // The direct road's steps, watching which of them writes a status code.
-// A step that does not read CalcError runs with a marker there; "^", "\"
-// and "~" read it, so they keep what they would have seen, and since they
-// only ever write 2 or 4 a change still shows their write.
 class ExplainingBackend {
 public:
     using Value = double;
@@ -68,36 +66,26 @@ public:
     }
 
     double Apply(unsigned char op, double l, double r) {
-        const bool readsStatus = op == '^' || op == '\\' || op == '~';
-        const CalcStatus before = CalcError;
-        const CalcStatus marker = !readsStatus                   ? Unwritten
-                                  : before > CalcStatus::Unreadable ? UnwrittenFailed
-                                                                    : before;
-        CalcError = marker;
-        const double v = ApplyOperator(op, l, r);
-        if (CalcError != marker) {
-            Wrote(Cause::Operator, v);
+        const auto w = WatchStatus([&] { return ApplyOperator(op, l, r); }, ReadsStatus(op));
+        if (w.written) {
+            CalcError = *w.written;
+            Wrote(Cause::Operator, w.value);
             writer_.op = op;
             writer_.left = l;
             writer_.right = r;
-        } else {
-            CalcError = before;
         }
-        return v;
+        return w.value;
     }
 
     double Call(const FunctionEntry& f, double a, int depth) {
-        const CalcStatus before = CalcError;
-        CalcError = Unwritten;
-        const double v = ComputeFunction(f, a, depth);
-        if (CalcError != Unwritten) {
-            Wrote(Cause::Function, v);
+        const auto w = WatchStatus([&] { return ComputeFunction(f, a, depth); });
+        if (w.written) {
+            CalcError = *w.written;
+            Wrote(Cause::Function, w.value);
             writer_.function = f.name;
             writer_.right = a;
-        } else {
-            CalcError = before;
         }
-        return v;
+        return w.value;
     }
 
     // Normalised positions until the caller maps them.
@@ -105,9 +93,6 @@ public:
     const Pending& WriterAt() const { return writerAt_; }
 
 private:
-    static constexpr CalcStatus Unwritten{255};
-    static constexpr CalcStatus UnwrittenFailed{254};  // reads like 2, 3 or 4
-
     void Wrote(Cause cause, double value) {
         writer_ = StatusReport{};
         writer_.status = CalcError;
@@ -177,17 +162,14 @@ Explanation Explainer::At(double x) const {
     if (e.status.cause != Cause::None) e.status.at = detail::CallerSpan(origins_, at.pos, at.length, text_.size());
 
     // The final clamp is a step of its own.
-    const CalcStatus before = CalcError;
-    constexpr CalcStatus unwritten{255};
-    CalcError = unwritten;
-    e.value = detail::ClampResult(v);
-    if (CalcError != unwritten) {
+    const auto clamp = detail::WatchStatus([v] { return detail::ClampResult(v); });
+    e.value = clamp.value;
+    if (clamp.written) {
+        CalcError = *clamp.written;
         e.status = StatusReport{};
         e.status.cause = Cause::Limited;
         e.status.at = {0, e.reading.readLength};
         e.status.stepValue = e.value;
-    } else {
-        CalcError = before;
     }
     e.status.status = CalcError;
     return e;

@@ -302,8 +302,9 @@ double Plain(double a, int /*depth*/) {
     return F(a);
 }
 
-constexpr bool ArgumentOnly = true;
-constexpr bool ReadsState = false;  // P, Q, the generator or a stored text
+constexpr Reads ArgumentOnly = Reads::Argument;
+constexpr Reads PointState = Reads::PointState;    // P or Q
+constexpr Reads SharedState = Reads::SharedState;  // the generator or a stored text
 
 // In the order of FunctionNames; aliases share their partner's computation.
 constexpr std::array<FunctionEntry, 72> Functions{{
@@ -324,10 +325,10 @@ constexpr std::array<FunctionEntry, 72> Functions{{
     {"TANH", Plain<Tanh>, ArgumentOnly},
     {"INT", Plain<Int>, ArgumentOnly},
     {"SGN", Plain<Sgn>, ArgumentOnly},
-    {"F1", UserFunction<0>, ReadsState},
-    {"F2", UserFunction<1>, ReadsState},
-    {"F3", UserFunction<2>, ReadsState},
-    {"F4", UserFunction<3>, ReadsState},
+    {"F1", UserFunction<0>, SharedState},
+    {"F2", UserFunction<1>, SharedState},
+    {"F3", UserFunction<2>, SharedState},
+    {"F4", UserFunction<3>, SharedState},
     {"COT", Plain<Cot>, ArgumentOnly},
     {"LD", Plain<Ld>, ArgumentOnly},
     {"ARCSIN", Plain<ArcSin>, ArgumentOnly},
@@ -337,10 +338,10 @@ constexpr std::array<FunctionEntry, 72> Functions{{
     {"SEC", Plain<Sec>, ArgumentOnly},
     {"GAMMA", Plain<Gamma>, ArgumentOnly},
     {"GAUSS", Plain<Gauss>, ArgumentOnly},
-    {"MCARLO", Plain<MonteCarlo>, ReadsState},
+    {"MCARLO", Plain<MonteCarlo>, SharedState},
     {"CI", Plain<Ci>, ArgumentOnly},
     {"EI", Plain<Ei>, ArgumentOnly},
-    {"BETA", Plain<Beta>, ReadsState},
+    {"BETA", Plain<Beta>, PointState},
     {"BESSJ0", Plain<Special<SelBesselJ0>>, ArgumentOnly},
     {"BESSJ1", Plain<Special<SelBesselJ1>>, ArgumentOnly},
     {"WURZEL", Plain<Sqrt>, ArgumentOnly},
@@ -349,13 +350,13 @@ constexpr std::array<FunctionEntry, 72> Functions{{
     {"WURZEL4", Plain<FourthRoot>, ArgumentOnly},
     {"W3", Plain<CubeRoot>, ArgumentOnly},
     {"W4", Plain<FourthRoot>, ArgumentOnly},
-    {"LOG", Plain<LogBaseP>, ReadsState},
+    {"LOG", Plain<LogBaseP>, PointState},
     {"CSC", Plain<Csc>, ArgumentOnly},
-    {"WP", Plain<PthRoot>, ReadsState},
-    {"F5", UserFunction<4>, ReadsState},
+    {"WP", Plain<PthRoot>, PointState},
+    {"F5", UserFunction<4>, SharedState},
     {"VORZEICHEN", Plain<Sgn>, ArgumentOnly},
     {"FRAC", Plain<Frac>, ArgumentOnly},
-    {"EXPP", Plain<PowerOfP>, ReadsState},
+    {"EXPP", Plain<PowerOfP>, PointState},
     {"GAMMALN", Plain<Special<SelLnGamma>>, ArgumentOnly},
     {"HEAVISIDE", Plain<Heaviside>, ArgumentOnly},
     {"SINW", Plain<SinDegrees>, ArgumentOnly},
@@ -365,9 +366,9 @@ constexpr std::array<FunctionEntry, 72> Functions{{
     {"ARCTANW", Plain<ArcTanDegrees>, ArgumentOnly},
     {"ARCSINW", Plain<ArcSinDegrees>, ArgumentOnly},
     {"GSUMME", Plain<NormalDistribution>, ArgumentOnly},
-    {"SN", Plain<Jacobi<0>>, ReadsState},
-    {"CN", Plain<Jacobi<1>>, ReadsState},
-    {"DN", Plain<Jacobi<2>>, ReadsState},
+    {"SN", Plain<Jacobi<0>>, PointState},
+    {"CN", Plain<Jacobi<1>>, PointState},
+    {"DN", Plain<Jacobi<2>>, PointState},
     {"EULERPHI", Plain<Totient>, ArgumentOnly},
     {"AI", Plain<AiryValue<true>>, ArgumentOnly},
     {"BI", Plain<AiryValue<false>>, ArgumentOnly},

@@ -117,10 +117,15 @@ void ExpectSameColumn(const std::string& text, const fktint::CompiledFormula& f,
 
 // Whatever crosses from one point to the next keeps the point road: random
 // draws, stored texts (they may draw or store), a store into P. So does a
-// formula whose stack is too deep for the column's rows.
+// formula whose stack is too deep for the column's rows; loads folded into
+// their operators take no place there.
 TEST_F(CompiledFormula, ColumnRoadOnlyWhereNoEffectCrossesPoints) {
-    std::string deep = "X";
-    for (int k = 0; k < 40; ++k) deep = "X+(" + deep + ")";
+    std::string deep = "P";
+    std::string folded = "X";
+    for (int k = 0; k < 40; ++k) {
+        deep = "P+(" + deep + ")";
+        folded = "X+(" + folded + ")";
+    }
     const std::vector<std::pair<std::string, bool>> cases = {
         {"X*(P)/4", true},
         {"SIN(X+(P)+Q)*X", true},
@@ -134,6 +139,7 @@ TEST_F(CompiledFormula, ColumnRoadOnlyWhereNoEffectCrossesPoints) {
         {"X;3+P", false},
         {"", false},
         {deep, false},
+        {folded, true},
     };
     for (const auto& [text, byColumn] : cases) EXPECT_EQ(fktint::Compile(text).ByColumn(), byColumn) << text;
 }

@@ -21,13 +21,25 @@ inline constexpr std::string_view FunctionNames =
 // of a nested evaluation for F1 ... F5).
 using Computation = double (*)(double a, int depth);
 
+// What a computation reads beyond its argument.
+enum class Reads : unsigned char {
+    // Nothing: the value and the status codes written depend on the argument
+    // alone (no P, Q, random draw or nested formula, and CalcError is never
+    // read). Such a call may be answered from an earlier one.
+    Argument,
+    // P or Q as well, which each point of a grid has its own of.
+    PointState,
+    // What one point leaves for the next: the random generator, or a stored
+    // text whose evaluation may do anything a formula does.
+    SharedState,
+};
+
 struct FunctionEntry {
     std::string_view name;
     Computation compute;
-    // The value and the status codes written depend on the argument alone:
-    // no P, Q, random draw, clock or nested formula, and CalcError is never
-    // read. Such a call may be answered from an earlier one.
-    bool argumentOnly;
+    Reads reads;
+
+    constexpr bool ArgumentOnly() const { return reads == Reads::Argument; }
 };
 
 // Position of the first occurrence of name in FunctionNames, 0 if none.

@@ -50,6 +50,10 @@ inline double Multiply(double l, double r) {
 }
 inline double Divide(double l, double r) { return r == 0 ? DomainError(MaxMagnitude) : Finite(l / r); }
 
+// "^", "\" and "~" read the status that earlier steps left (they refuse or
+// stop on a code); every other operator only ever writes one.
+constexpr bool ReadsStatus(unsigned char op) { return op == '^' || op == '\\' || op == '~'; }
+
 // op L R for any operator character (the reader only hands over operators).
 double ApplyOperator(unsigned char op, double l, double r);
 
