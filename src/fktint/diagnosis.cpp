@@ -110,20 +110,6 @@ private:
 
 }  // namespace
 
-Cause CauseOf(Site site) {
-    switch (site) {
-        case Site::NotAnOperator: return Cause::NotAnOperator;
-        case Site::CannotStart: return Cause::CannotStart;
-        case Site::UnknownName: return Cause::UnknownName;
-        case Site::TooDeep: return Cause::TooDeep;
-        case Site::NumberTooLong: return Cause::NumberTooLong;
-        case Site::Operator: return Cause::Operator;
-        case Site::Function: return Cause::Function;
-        case Site::Stop: break;
-    }
-    return Cause::None;
-}
-
 ReadingReport ReportReading(const ReadingTracker& tracker, const std::vector<std::size_t>& from,
                             std::size_t callerSize) {
     ReadingReport r;

@@ -30,6 +30,25 @@ enum class Cause : std::uint8_t {
     Limited,        // the result above 1e10, given as 1e10
 };
 
+// Whether reading the text gave the cause (the others come from the steps).
+constexpr bool IsReadingCause(Cause c) {
+    switch (c) {
+        case Cause::EmptyText:
+        case Cause::NotAnOperator:
+        case Cause::CannotStart:
+        case Cause::UnknownName:
+        case Cause::TooDeep:
+        case Cause::NumberTooLong:
+            return true;
+        case Cause::None:
+        case Cause::Operator:
+        case Cause::Function:
+        case Cause::Limited:
+            return false;
+    }
+    return false;
+}
+
 // Characters of the caller's text, 0-based.
 struct TextSpan {
     std::size_t begin = 0;

@@ -26,6 +26,26 @@ enum class CalcStatus : std::uint8_t {
 // The code's number, as printed and written to tables.
 constexpr int StatusCode(CalcStatus s) { return static_cast<int>(s); }
 
+// The formula language's characters beyond ASCII.
+inline constexpr unsigned char MiddleDot = 183;  // a multiplication sign
+
+// Precedence of an operator character (1, 2 or 3); 0 for the closing
+// characters; -1 for a character that is no operator.
+constexpr int OperatorLevel(unsigned char c) {
+    switch (c) {
+        case '#': case '&': case '+': case '-': case ';': case '<': case '>':
+            return 1;
+        case '%': case '*': case '/': case '~': case MiddleDot:
+            return 2;
+        case '\\': case '^':
+            return 3;
+        case ')': case ']': case '|':
+            return 0;
+        default:
+            return -1;
+    }
+}
+
 // Program-wide state read and written by formulas (one copy each).
 extern CalcStatus CalcError;    // the last status written during an evaluation
 extern double ParamP;           // P; the sampler stores the cell's Y here, ";" overwrites it

@@ -16,10 +16,6 @@ namespace {
 using fktint::Cause;
 using Status = fktint::CalcStatus;
 
-bool IsReadingCause(Cause c) {
-    return c == Cause::EmptyText || c == Cause::NotAnOperator || c == Cause::CannotStart ||
-           c == Cause::UnknownName || c == Cause::TooDeep || c == Cause::NumberTooLong;
-}
 
 // Interpreter bytes (Latin-1 for everything the window types) as UTF-8.
 std::string Utf8(std::string_view bytes) {
@@ -90,7 +86,7 @@ std::string StepPhrase(const fktint::StatusReport& s) {
                 case '%':
                     return "wird beim Rest % durch 0 geteilt";
                 case '*':
-                case 183:
+                case fktint::MiddleDot:
                     return "ist ein Faktor 1e10 oder größer";
                 case '#':
                     return "ist das Produkt im geometrischen Mittel # negativ";
@@ -110,22 +106,12 @@ std::string StepPhrase(const fktint::StatusReport& s) {
     }
 }
 
-int Level(unsigned char c) {
-    switch (c) {
-        case '#': case '&': case '+': case '-': case ';': case '<': case '>': return 1;
-        case '%': case '*': case '/': case '~': case 183: return 2;
-        case '\\': case '^': return 3;
-        case ')': case ']': case '|': return 0;
-        default: return -1;
-    }
-}
-
 // Why reading stopped before c, the character at index.
 std::string StopReason(std::string_view formula, std::size_t readLength, std::size_t index) {
     const auto c = static_cast<unsigned char>(formula[index]);
     const std::string at = Quote(formula.substr(index, 1)) + " (" + Position(index) + ")";
     if (c == 0xB2 || c == 0xB3) return at + " ist kein Rechenzeichen; Potenzen schreibt man mit ^, etwa X^2";
-    const int level = Level(c);
+    const int level = fktint::OperatorLevel(c);
     if (level > 0) return "nach " + at + " fehlt der rechte Operand";
     if (level == 0) return at + " schließt keine offene Klammer";
     const std::string fix = Utf8(formula.substr(0, readLength)) + "*" + Utf8(formula.substr(readLength));
@@ -256,7 +242,7 @@ std::string Message(const TDrawingReport& report) {
     for (std::size_t n = 0; n < report.failures.size() && n < Shown; ++n) {
         const TFailureGroup& g = report.failures[n];
         std::string sentence = PointText(g.count, report.allPoints);
-        if (IsReadingCause(g.step.cause) && !out.empty()) {
+        if (fktint::IsReadingCause(g.step.cause) && !out.empty()) {
             sentence += " gilt darum Status 1";
         } else if (g.step.cause == Cause::None) {
             sentence += " endet die Rechnung mit Status " + std::to_string(fktint::StatusCode(g.step.status)) + " (nicht näher untersucht)";
@@ -316,7 +302,7 @@ std::string Headline(const TDrawingReport& report) {
 std::string ExplainEvaluation(std::string_view formula, const fktint::Explanation& e) {
     std::string out = ReadingSentences(formula, e.reading);
     const fktint::StatusReport& s = e.status;
-    if ((s.status == Status::Unreadable || s.status == Status::Domain || s.status == Status::Limited) && !(IsReadingCause(s.cause) && !out.empty())) {
+    if ((s.status == Status::Unreadable || s.status == Status::Domain || s.status == Status::Limited) && !(fktint::IsReadingCause(s.cause) && !out.empty())) {
         std::string sentence = "Status " + std::to_string(fktint::StatusCode(s.status)) + ": hier " + StepPhrase(s);
         if (s.cause != Cause::Limited && s.at.length > 0) sentence += " (" + Position(s.at.begin) + ")";
         if (!out.empty()) out += " ";

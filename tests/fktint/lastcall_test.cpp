@@ -21,9 +21,7 @@ using fktint_test::NaN;
 // A status no routine writes: what is seen afterwards was written, or left.
 constexpr fktint::CalcStatus Untouched{9};
 
-bool SameBits(long double a, long double b) {
-    return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
-}
+using fktint_test::SameBits;
 
 struct Outcome {
     long double value;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LastCall.h"
+#include "same_bits.h"
 #include "sonderfunktionen.h"
 
 namespace {
@@ -19,7 +20,7 @@ using sonderfunktionen::TLastCall;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-bool SameBits(double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b); }
+using fktint_test::SameBits;
 
 TEST(LastCall, ComputesAgainExactlyWhenTheArgumentBitsChange) {
     struct Step {

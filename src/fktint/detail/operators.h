@@ -10,7 +10,7 @@
 
 namespace fktint::detail {
 
-inline constexpr unsigned char MiddleDot = 183;  // a multiplication sign
+using fktint::MiddleDot;
 
 inline constexpr double Pi = 3.141592653589793;
 inline constexpr double GoldenRatio = 1.618033988749895;  // (sqrt(5) + 1) / 2

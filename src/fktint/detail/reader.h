@@ -46,22 +46,7 @@ struct EvalState {
     }
 };
 
-// Precedence of an operator character; 0 for the closing characters.
-// Returns -1 for a character that is no operator.
-constexpr int OperatorLevel(unsigned char c) {
-    switch (c) {
-        case '#': case '&': case '+': case '-': case ';': case '<': case '>':
-            return 1;
-        case '%': case '*': case '/': case '~': case MiddleDot:
-            return 2;
-        case '\\': case '^':
-            return 3;
-        case ')': case ']': case '|':
-            return 0;
-        default:
-            return -1;
-    }
-}
+using fktint::OperatorLevel;
 
 constexpr bool StartsFunctionName(unsigned char c) {
     return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' ||
@@ -71,17 +56,27 @@ constexpr bool StartsFunctionName(unsigned char c) {
 constexpr bool IsNumberChar(unsigned char c) { return c == '.' || (c >= '0' && c <= '9'); }
 
 // What the reader tells a backend about the step it is about to take, for
-// the explanation of a result. The computing backends ignore it.
+// the explanation of a result. The computing backends ignore it. Each site
+// that reports a cause has that cause's value.
 enum class Site : std::uint8_t {
-    Stop,           // reading of an expression ends before this position
-    NotAnOperator,  // a character where an operator was due
-    CannotStart,    // a character that cannot start an operand
-    UnknownName,    // a function name that selects nothing
-    TooDeep,        // one bracket or function more than MaxNesting
-    NumberTooLong,  // a number too large for a double
-    Operator,       // the operator at this position is applied next
-    Function,       // the function named here is called next
+    Stop = static_cast<std::uint8_t>(Cause::None),  // reading of an expression ends before this position
+    NotAnOperator = static_cast<std::uint8_t>(Cause::NotAnOperator),  // a character where an operator was due
+    CannotStart = static_cast<std::uint8_t>(Cause::CannotStart),      // a character that cannot start an operand
+    UnknownName = static_cast<std::uint8_t>(Cause::UnknownName),      // a function name that selects nothing
+    TooDeep = static_cast<std::uint8_t>(Cause::TooDeep),  // one bracket or function more than MaxNesting
+    NumberTooLong = static_cast<std::uint8_t>(Cause::NumberTooLong),  // a number too large for a double
+    Operator = static_cast<std::uint8_t>(Cause::Operator),  // the operator at this position is applied next
+    Function = static_cast<std::uint8_t>(Cause::Function),  // the function named here is called next
 };
+
+// The cause a site stands for.
+constexpr Cause CauseOf(Site site) { return static_cast<Cause>(site); }
+
+// Every reading cause but the empty text has its site.
+static_assert(IsReadingCause(CauseOf(Site::NotAnOperator)) && IsReadingCause(CauseOf(Site::CannotStart)) &&
+              IsReadingCause(CauseOf(Site::UnknownName)) && IsReadingCause(CauseOf(Site::TooDeep)) &&
+              IsReadingCause(CauseOf(Site::NumberTooLong)) && !IsReadingCause(CauseOf(Site::Stop)) &&
+              !IsReadingCause(CauseOf(Site::Operator)) && !IsReadingCause(CauseOf(Site::Function)));
 
 // Converts a run of digits and points. A run with two or more points reads
 // up to its second point. Sets overflow when the number is too large for a
@@ -336,9 +331,6 @@ struct ReadingTracker {
         }
     }
 };
-
-// The Cause a reading Site stands for.
-Cause CauseOf(Site site);
 
 // The tracker's findings in positions of the caller's text, the one that
 // was normalised for the reading (origins from NormalisedOrigins).
