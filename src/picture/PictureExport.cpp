@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureExport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "ExactPalette.h"
 #include "TPlot3D.h"
@@ -23,46 +22,7 @@ namespace {
 constexpr double PixelsPerInch = 96;
 constexpr double MillimetresPerInch = 25.4;
 
-QString SystemReason(const QFileDevice& file) { return file.errorString(); }
-
-// Why a file cannot be written there, told before anything is touched; empty
-// when nothing speaks against it.
-QString Obstacle(const QString& fileName) {
-    const QFileInfo target(fileName);
-    if (fileName.isEmpty()) return QStringLiteral("Es wurde kein Dateiname angegeben.");
-    if (target.isDir()) return QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(target.fileName());
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists()) return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(folder.filePath());
-    if (!folder.isWritable()) return QStringLiteral("Im Ordner „%1“ darf nicht geschrieben werden.").arg(folder.filePath());
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("Die Datei „%1“ ist schreibgeschützt.").arg(target.fileName());
-    return {};
-}
-
-// Opens a temporary file beside the target, lets write fill it and renames it
-// into place. A failure cancels the temporary file; the target stays as it was.
-std::optional<QString> WriteAtomically(const QString& fileName, const std::function<bool(QSaveFile&)>& write) {
-    if (const QString obstacle = Obstacle(fileName); !obstacle.isEmpty()) return obstacle;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei lässt sich nicht anlegen (%1).").arg(SystemReason(file));
-    if (!write(file)) {
-        file.cancelWriting();
-        const QString reason = file.error() == QFileDevice::NoError ? QString() : SystemReason(file);
-        return reason.isEmpty() ? QStringLiteral("Das Bild ließ sich nicht erzeugen.")
-                                : QStringLiteral("Fehler beim Schreiben (%1).").arg(reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("Fehler beim Schreiben, ist der Datenträger voll? (%1)").arg(SystemReason(file));
-    return std::nullopt;
-}
-
-bool WritePng(TPlot3D& chart, QSize size, QIODevice& out) {
-    // A palette when the colours fit: the same pixels, a third of the data.
-    return WithExactPalette(ChartImage(chart, size)).save(&out, "PNG");
-}
-
-bool WriteSvg(TPlot3D& chart, QSize size, QIODevice& out) {
+bool EncodeSvg(TPlot3D& chart, QSize size, QIODevice& out) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
     svg.setSize(size);
@@ -75,7 +35,7 @@ bool WriteSvg(TPlot3D& chart, QSize size, QIODevice& out) {
     return painter.end();
 }
 
-bool WritePdf(TPlot3D& chart, QSize size, QIODevice& out) {
+bool EncodePdf(TPlot3D& chart, QSize size, QIODevice& out) {
     // One page of the picture's size, a pixel being 1/96 inch.
     QPdfWriter pdf(&out);
     pdf.setTitle(QStringLiteral("Flächenfunktion"));
@@ -132,31 +92,69 @@ QImage ChartImage(TPlot3D& chart, QSize size) {
     return image;
 }
 
-std::optional<QString> SavePicture(TPlot3D& chart, const QString& fileName, TFormat format, QSize size) {
-    if (size.width() < 1 || size.height() < 1 || size.width() > MaxSide || size.height() > MaxSide)
-        return QStringLiteral("Die Bildgröße muss zwischen 1 und %1 Pixeln liegen.").arg(MaxSide);
-    return WriteAtomically(fileName, [&](QSaveFile& file) {
-        switch (format) {
-            case TFormat::Svg: return WriteSvg(chart, size, file);
-            case TFormat::Pdf: return WritePdf(chart, size, file);
-            case TFormat::Png: break;
-        }
-        return WritePng(chart, size, file);
-    });
+bool EncodePng(const QImage& image, QIODevice& out, int quality) {
+    // A palette when the colours fit: the same pixels, a third of the data.
+    return !image.isNull() && WithExactPalette(image).save(&out, "PNG", quality);
 }
 
-std::optional<QString> SaveText(const QString& fileName, const std::string& text) {
-    return WriteAtomically(fileName, [&text](QSaveFile& file) {
-        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    });
+bool EncodePicture(TPlot3D& chart, TFormat format, QSize size, QIODevice& out) {
+    switch (format) {
+        case TFormat::Svg: return EncodeSvg(chart, size, out);
+        case TFormat::Pdf: return EncodePdf(chart, size, out);
+        case TFormat::Png: break;
+    }
+    return EncodePng(ChartImage(chart, size), out);
 }
 
-std::optional<QString> PrintChart(TPlot3D& chart, QPrinter& printer) {
+bool EncodePrintedPage(TPlot3D& chart, const QPrinter& printer, QIODevice& out) {
+    QPdfWriter pdf(&out);
+    pdf.setTitle(printer.docName());
+    pdf.setCreator(printer.creator());
+    pdf.setPdfVersion(printer.pdfVersion());
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
     QPainter painter;
-    if (!painter.begin(&printer)) return QStringLiteral("Der Drucker lässt sich nicht ansprechen.");
+    if (!painter.begin(&pdf)) return false;
+    // As on paper: the painter's origin is the printable area's corner.
+    PaintFitted(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    return painter.end();
+}
+
+std::optional<QString> SavePicture(TPlot3D& chart, const std::string& path, TFormat format, QSize size,
+                                   const TLayer& layer) {
+    if (size.width() < 1 || size.height() < 1 || size.width() > MaxSide || size.height() > MaxSide)
+        return QCoreApplication::translate("picture", "Die Bildgröße muss zwischen 1 und %1 Pixeln liegen.").arg(MaxSide);
+    const auto failure =
+        SaveWith(path, [&](QIODevice& out) { return EncodePicture(chart, format, size, out); }, layer);
+    if (!failure) return std::nullopt;
+    return ReasonText(*failure);
+}
+
+std::optional<QString> SaveText(const std::string& path, const std::string& text, const TLayer& layer) {
+    const auto failure = SaveWith(
+        path,
+        [&text](QIODevice& out) {
+            return out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+        },
+        layer);
+    if (!failure) return std::nullopt;
+    return ReasonText(*failure);
+}
+
+std::optional<QString> PrintChart(TPlot3D& chart, QPrinter& printer, const TLayer& layer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const auto failure = SaveWith(
+            FileBytes(printer.outputFileName()),
+            [&](QIODevice& out) { return EncodePrintedPage(chart, printer, out); }, layer);
+        if (!failure) return std::nullopt;
+        return ReasonText(*failure);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QCoreApplication::translate("picture", "Der Drucker lässt sich nicht ansprechen.");
     // The painter's origin is the printable area's corner.
     PaintFitted(chart, painter, QRectF(0, 0, printer.width(), printer.height()));
-    if (!painter.end()) return QStringLiteral("Der Druck ist fehlgeschlagen.");
+    if (!painter.end()) return QCoreApplication::translate("picture", "Der Druck ist fehlgeschlagen.");
     return std::nullopt;
 }
 
