@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <optional>
 #include <string>
 
@@ -214,6 +215,19 @@ TEST(RenderProgram, FaultsGiveOneLineAndExit2LeavingNothing) {
         {"table without a name", {"--table"}},
         {"table into a missing folder", {"--table", dir.filePath("no/such/folder/t.csv")}},
         {"table is a folder", {"--table", dir.path()}},
+        {"table into a device", {"--table", "/dev/null"}},
+        {"picture into a device", {"-o", "/dev/full"}},
+        {"picture named as a table", {"-o", dir.filePath("data.csv")}},
+        {"picture of an unknown type", {"-o", dir.filePath("a.jpg")}},
+        {"picture without extension", {"-o", dir.filePath("g")}},
+        {"extension only in the folder's name", {"-o", dir.filePath("ordner.pdf/g")}},
+        {"empty picture name beside a table", {"-o", "", "--table", dir.filePath("t.csv")}},
+        {"empty table name", {"--table", "", "-o", out}},
+        {"picture named twice", {"-o", out, "-o", dir.filePath("b.png")}},
+        {"table named twice", {"--table", dir.filePath("t.csv"), "--table", dir.filePath("u.csv")}},
+        {"picture and table one file", {"-o", dir.filePath("s.png"), "--table", dir.filePath("s.png")}},
+        {"picture and table one file spelt twice", {"-o", dir.filePath("s.png"), "--table", dir.path() + "/./s.png"}},
+        {"name too long", {"-o", dir.filePath(QString(300, u'n') + ".png")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,8 +235,13 @@ TEST(RenderProgram, FaultsGiveOneLineAndExit2LeavingNothing) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.startsWith("fplot3d-render: ")) << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     }
+    struct stat st {};
+    ASSERT_EQ(stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST(RenderProgram, AFailedRunKeepsAnExistingPicture) {

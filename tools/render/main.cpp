@@ -4,7 +4,6 @@
 // writes its value table.
 #include <QApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,11 +12,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <climits>
 
 #include "ChartDesign.h"
 #include "ExactPalette.h"
 #include "LicenceNotice.h"
 #include "PictureExport.h"
+#include "SafeFile.h"
+#include "SafeSave.h"
 #include "SurfaceRender.h"
 #include "TPlot3D.h"
 #include "sampling.h"
@@ -50,8 +55,8 @@ constexpr std::string_view kUsage =
     "  --gradation V         colour gradation, 0 ... 9.9               (8)\n"
     "  --color1 #RRGGBB      colour of high values               (#FFFF00)\n"
     "  --color2 #RRGGBB      colour of low values                (#FF00FF)\n"
-    "  -o OUT                the picture to write: SVG or PDF (vector) when the\n"
-    "                        name ends in .svg or .pdf, PNG otherwise\n"
+    "  -o OUT                the picture to write: PNG, SVG or PDF, as the name\n"
+    "                        ends in .png, .svg or .pdf (in any case)\n"
     "  --table FILE.csv      the value table: x, y, the value drawn, the value\n"
     "                        before clipping and its status, one line per point\n"
     "  -h, --help            show this help and exit\n"
@@ -72,8 +77,10 @@ std::optional<T> Parsed(std::string_view s) {
 
 struct ParseResult {
     TRenderSettings settings;
-    QString output;
-    QString table;
+    // File names as the system's bytes: a name that is not UTF-8 stays
+    // the name it is.
+    std::optional<std::string> output;
+    std::optional<std::string> table;
     std::optional<double> magnification;
     bool help = false;
     bool version = false;
@@ -92,9 +99,9 @@ public:
             } else if (opt == "-V" || opt == "--version") {
                 r.version = true;
             } else if (opt == "-o") {
-                if (!Text(opt, r.output)) return error_;
+                if (!FileName(opt, r.output)) return error_;
             } else if (opt == "--table") {
-                if (!Text(opt, r.table)) return error_;
+                if (!FileName(opt, r.table)) return error_;
             } else if (opt == "--formula") {
                 if (!Text(opt, r.settings.formula)) return error_;
             } else if (opt == "--x") {
@@ -153,6 +160,15 @@ private:
         const char* v = Next(opt);
         if (!v) return false;
         out = QString::fromLocal8Bit(v);
+        return true;
+    }
+
+    bool FileName(std::string_view opt, std::optional<std::string>& out) {
+        if (out) return Fail(opt, "is given twice; each file is named once");
+        const char* v = Next(opt);
+        if (!v) return false;
+        if (!*v) return Fail(opt, "needs a file name, not an empty one");
+        out = v;
         return true;
     }
 
@@ -217,22 +233,65 @@ int Refuse(const std::string& message) {
     return 2;
 }
 
-// Writes through a temporary file beside the target, so a failed run leaves
-// nothing half-written.
-std::optional<std::string> WritePng(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-    // A palette when the colours fit (the same pixels, a third of the data);
-    // quality 50 is zlib level 4: a file 6% larger than the default level
-    // gives, written in half the time.
-    constexpr int kPngQuality = 50;
-    if (!WithExactPalette(image).save(&file, "PNG", kPngQuality)) {
-        file.cancelWriting();
-        file.commit();
-        return "cannot write " + path.toStdString();
+// The picture's format, from the name's extension in any case.
+std::optional<picture::TFormat> FormatOfName(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return std::nullopt;
+    return picture::FormatOfFile(QString::fromLatin1(name.substr(dot)));
+}
+
+// Whether two names reach one file: the same file where both exist, else
+// the same name in the same folder.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    const auto resolved = [](const std::string& name) {
+        const std::size_t slash = name.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+        char real[PATH_MAX];
+        return std::string(realpath(folder.c_str(), real) ? real : folder.c_str()) + '/' +
+               (slash == std::string::npos ? name : name.substr(slash + 1));
+    };
+    return resolved(a) == resolved(b);
+}
+
+// One line: which file, and why, in the words of the writer.
+std::string NotWritten(const std::string& name, const safefile::TFailure& failure) {
+    return "„" + name + "“ wurde nicht geschrieben: " + safefile::Reason(failure);
+}
+
+// libpng tells of a refused write on stderr itself, a second line beside
+// the program's own: the write's failure is reported once, by the writer.
+class TQuietStderr {
+public:
+    TQuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
     }
-    if (!file.commit()) return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-    return std::nullopt;
+    ~TQuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    TQuietStderr(const TQuietStderr&) = delete;
+    TQuietStderr& operator=(const TQuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
+std::optional<std::string> WritePicture(TPlot3D& chart, const std::string& name, picture::TFormat format) {
+    const TQuietStderr quiet;
+    const auto failure = picture::SaveWith(name, [&](QIODevice& out) {
+        // Quality 50 is zlib level 4: a file 6% larger than the default
+        // level gives, written in half the time.
+        constexpr int kPngQuality = 50;
+        if (format == picture::TFormat::Png) return picture::EncodePng(chart.Render(), out, kPngQuality);
+        return picture::EncodePicture(chart, format, chart.size(), out);
+    });
+    if (!failure) return std::nullopt;
+    return NotWritten(name, *failure);
 }
 
 }  // namespace
@@ -249,8 +308,18 @@ int main(int argc, char** argv) {
         std::printf("fplot3d-render %s\n%s", FPLOT3D_VERSION, kLicenceNotice);
         return 0;
     }
-    if (parsed.output.isEmpty() && parsed.table.isEmpty())
+    if (!parsed.output && !parsed.table)
         return Refuse("no output given: -o OUT.png or --table FILE.csv (see --help)");
+    std::optional<picture::TFormat> format;
+    if (parsed.output) {
+        format = FormatOfName(*parsed.output);
+        if (!format)
+            return Refuse("-o " + *parsed.output + ": the name must end in .png, .svg or .pdf (see --help)");
+        if (parsed.table && SameFile(*parsed.output, *parsed.table))
+            return Refuse("-o and --table name the same file " + *parsed.output + "; each needs its own");
+    }
+    // An interrupted run leaves no temporary file behind.
+    safefile::InstallSignalCleanup();
     TRenderSettings& s = parsed.settings;
     s.magnification = parsed.magnification.value_or(design::MagnificationForHeight(s.height));
 
@@ -267,19 +336,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setLibraryPaths({});
     TPlot3D chart;
     PrepareSurface(chart, s);
-    if (!parsed.output.isEmpty()) {
-        const auto format = picture::FormatOfFile(parsed.output).value_or(picture::TFormat::Png);
-        if (format == picture::TFormat::Png) {
-            if (const auto error = WritePng(chart.Render(), parsed.output)) return Refuse(*error);
-        } else if (const auto error = picture::SavePicture(chart, parsed.output, format, chart.size())) {
-            return Refuse("cannot write " + parsed.output.toStdString() + ": " + error->toStdString());
-        }
-    }
-    if (!parsed.table.isEmpty()) {
+    if (parsed.output)
+        if (const auto error = WritePicture(chart, *parsed.output, *format)) return Refuse(*error);
+    if (parsed.table) {
         const auto rows =
             sampling::SampleTable(design::ToFormulaText(s.formula), design::RangesOf(chart), chart.Grid());
-        if (const auto error = picture::SaveText(parsed.table, sampling::TableCsv(rows)))
-            return Refuse("cannot write " + parsed.table.toStdString() + ": " + error->toStdString());
+        if (const auto failure = safefile::WriteWholeFile(*parsed.table, sampling::TableCsv(rows)))
+            return Refuse(NotWritten(*parsed.table, *failure));
     }
     // The picture is on disk and nothing else is held. Tearing Qt down would
     // first load the whole font configuration only to release it again, a
