@@ -38,12 +38,39 @@ qint64 TPassThroughDevice::writeData(const char* data, qint64 size) {
     return written;
 }
 
+namespace {
+
+// The device the encoder sees. It never refuses: Qt's PNG writer leaves
+// through libpng's error jump on a refused write, which prints a line of its
+// own and leaks its row table. A failure below is kept here instead, and the
+// encoder's remaining bytes go nowhere.
+class TShieldDevice : public TCheckedDevice {
+public:
+    explicit TShieldDevice(TCheckedDevice& below) : below_(below) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    safefile::TProblem Refusal() const override {
+        return short_ ? safefile::TProblem::InputOutput : below_.Refusal();
+    }
+    bool Finish() override { return !short_ && below_.Finish(); }
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override {
+        if (Refusal() == safefile::TProblem::None && below_.write(data, size) != size) short_ = below_.Refusal() == safefile::TProblem::None;
+        return size;
+    }
+
+private:
+    TCheckedDevice& below_;
+    bool short_ = false;
+};
+
+}  // namespace
+
 std::optional<safefile::TFailure> SaveWith(const std::string& path, const TEncoder& encode, const TLayer& layer) {
     safefile::TSafeFile file;
     if (!file.Open(path)) return file.Failure();
     TSafeFileDevice device(file);
     const std::unique_ptr<TPassThroughDevice> top = layer ? layer(device) : nullptr;
-    TCheckedDevice& out = top ? static_cast<TCheckedDevice&>(*top) : device;
+    TShieldDevice out(top ? static_cast<TCheckedDevice&>(*top) : device);
     const bool encoded = encode(out);
     const bool finished = out.Finish();
     if (!encoded || !finished || out.Refusal() != safefile::TProblem::None) {

@@ -12,9 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <climits>
 
 #include "ChartDesign.h"
@@ -260,29 +258,7 @@ std::string NotWritten(const std::string& name, const safefile::TFailure& failur
     return "„" + name + "“ wurde nicht geschrieben: " + safefile::Reason(failure);
 }
 
-// libpng tells of a refused write on stderr itself, a second line beside
-// the program's own: the write's failure is reported once, by the writer.
-class TQuietStderr {
-public:
-    TQuietStderr() : saved_(dup(STDERR_FILENO)) {
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~TQuietStderr() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    TQuietStderr(const TQuietStderr&) = delete;
-    TQuietStderr& operator=(const TQuietStderr&) = delete;
-
-private:
-    int saved_;
-};
-
 std::optional<std::string> WritePicture(TPlot3D& chart, const std::string& name, picture::TFormat format) {
-    const TQuietStderr quiet;
     const auto failure = picture::SaveWith(name, [&](QIODevice& out) {
         // Quality 50 is zlib level 4: a file 6% larger than the default
         // level gives, written in half the time.
