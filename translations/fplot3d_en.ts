@@ -47,4 +47,98 @@
         <translation>%1 (default)</translation>
     </message>
 </context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>Die Bildgröße muss zwischen 1 und %1 Pixeln liegen.</source>
+        <translation>The picture size must lie between 1 and %1 pixels.</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>The printer does not respond.</translation>
+    </message>
+    <message>
+        <source>Der Druck ist fehlgeschlagen.</source>
+        <translation>Printing failed.</translation>
+    </message>
+</context>
+<context>
+    <name>safefile</name>
+    <message>
+        <source>Es wurde kein Dateiname angegeben.</source>
+        <translation>No file name was given.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
+        <translation>The disk space allotted to you is used up.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The folder “%1” may not be written to.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>The folder “%1” is on a read-only disk.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Datei.</source>
+        <translation>“%1” is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Pipe, keine gewöhnliche Datei.</source>
+        <translation>“%1” is a pipe, not a regular file.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Gerät, keine gewöhnliche Datei.</source>
+        <translation>“%1” is a device, not a regular file.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Socket, keine gewöhnliche Datei.</source>
+        <translation>“%1” is a socket, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt.</source>
+        <translation>The file “%1” is read-only.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Verweis eines anderen Benutzers in einem gemeinsamen Ordner; ihm wird nicht gefolgt.</source>
+        <translation>“%1” is another user&apos;s link in a shared folder; it is not followed.</translation>
+    </message>
+    <message>
+        <source>Die Verweise von „%1“ führen im Kreis.</source>
+        <translation>The links of “%1” lead in a circle.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Schreibfehler.</source>
+        <translation>The disk reports a write error.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für den Datenträger.</source>
+        <translation>The file is too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Das Speichern wurde abgebrochen.</source>
+        <translation>Saving was cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt der Datei ließ sich nicht erzeugen.</source>
+        <translation>The file&apos;s content could not be made.</translation>
+    </message>
+    <message>
+        <source>Das System hat das Schreiben abgelehnt (Fehler %1).</source>
+        <translation>The system refused the write (error %1).</translation>
+    </message>
+</context>
 </TS>

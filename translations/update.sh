@@ -12,7 +12,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 ts="$here/fplot3d_en.ts"
-sources=("$root/src/main" "$root/src/plot3d" "$root/src/picture")
+sources=("$root/src/main" "$root/src/plot3d" "$root/src/picture" "$root/src/safefile")
 lupdate="$(command -v lupdate || true)"
 [[ -z "$lupdate" && -x /usr/lib/qt6/bin/lupdate ]] && lupdate=/usr/lib/qt6/bin/lupdate
 
