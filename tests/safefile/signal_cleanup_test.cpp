@@ -21,6 +21,9 @@ class Signals : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(Signals, TemporaryFileIsRemoved) {
     const SignalCase& c = GetParam();
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "emscripten has no processes to signal";
+#endif
     TTempFolder dir;
     ASSERT_TRUE(dir.ok());
     ASSERT_TRUE(Put(dir / "bild.png", "alt"));

@@ -28,7 +28,19 @@ struct TargetCase {
     TWho who = TWho::Anyone;
     // Checks on the folder after the write.
     std::function<void(const TTempFolder&)> after = nullptr;
+    // Needs what only a real kernel's file systems have (FIFOs, sockets,
+    // devices, /proc, names as bytes, owners); the browser build's does not.
+    bool kernel = false;
 };
+
+// Why a row cannot run here, if it cannot.
+const char* KernelMissing() {
+#ifdef __EMSCRIPTEN__
+    return "emscripten's file system has no FIFOs, sockets, devices, /proc, owners or byte names";
+#else
+    return nullptr;
+#endif
+}
 void PrintTo(const TargetCase& row, std::ostream* out) { *out << row.name; }
 
 constexpr const char* kOld = "alter Inhalt";
@@ -79,7 +91,7 @@ const TargetCase kTargets[] = {
     {.name = "NameNearTheLimit", .prepare = [](const TTempFolder& d) { return d / std::string(255, 'n'); },
      .watched = std::string(255, 'n')},
     {.name = "NameNotUtf8", .prepare = [](const TTempFolder& d) { return d / "\xff\xfe-werte.csv"; },
-     .watched = "\xff\xfe-werte.csv"},
+     .watched = "\xff\xfe-werte.csv", .kernel = true},
     {.name = "LinkWrittenThrough",
      .prepare =
          [](const TTempFolder& d) {
@@ -132,7 +144,7 @@ const TargetCase kTargets[] = {
              return d / "rohr.csv";
          },
      .want = TProblem::IsPipe,
-     .after = [](const TTempFolder& d) { EXPECT_TRUE(S_ISFIFO(ModeOf(d / "rohr.csv"))); }},
+     .after = [](const TTempFolder& d) { EXPECT_TRUE(S_ISFIFO(ModeOf(d / "rohr.csv"))); }, .kernel = true},
     {.name = "Socket",
      .prepare =
          [](const TTempFolder& d) {
@@ -146,19 +158,19 @@ const TargetCase kTargets[] = {
              return path;
          },
      .want = TProblem::IsSocket,
-     .after = [](const TTempFolder& d) { EXPECT_TRUE(S_ISSOCK(ModeOf(d / "sock"))); }},
+     .after = [](const TTempFolder& d) { EXPECT_TRUE(S_ISSOCK(ModeOf(d / "sock"))); }, .kernel = true},
     {.name = "DevNull", .prepare = [](const TTempFolder&) { return std::string("/dev/null"); },
-     .want = TProblem::IsDevice, .after = [](const TTempFolder&) { EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null"))); }},
+     .want = TProblem::IsDevice, .after = [](const TTempFolder&) { EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null"))); }, .kernel = true},
     {.name = "DevFullThroughALink",
      .prepare = [](const TTempFolder& d) { return Link(d, "voll.png", "/dev/full"); },
-     .want = TProblem::IsDevice, .after = [](const TTempFolder&) { EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full"))); }},
+     .want = TProblem::IsDevice, .after = [](const TTempFolder&) { EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full"))); }, .kernel = true},
     {.name = "ProcFile", .prepare = [](const TTempFolder&) { return std::string("/proc/version"); },
      .want = TProblem::FolderNotWritable, .who = TWho::Root,
-     .after = [](const TTempFolder&) { EXPECT_FALSE(Content("/proc/version").starts_with(kNew)); }},
+     .after = [](const TTempFolder&) { EXPECT_FALSE(Content("/proc/version").starts_with(kNew)); }, .kernel = true},
     {.name = "NewFileInProc", .prepare = [](const TTempFolder&) { return std::string("/proc/fplot3d-bild.png"); },
-     .want = TProblem::FolderNotWritable},
+     .want = TProblem::FolderNotWritable, .kernel = true},
     {.name = "NameTooLong", .prepare = [](const TTempFolder& d) { return d / std::string(256, 'n'); },
-     .want = TProblem::NameTooLong},
+     .want = TProblem::NameTooLong, .kernel = true},
     {.name = "LinkLoop",
      .prepare =
          [](const TTempFolder& d) {
@@ -195,7 +207,7 @@ const TargetCase kTargets[] = {
              return link;
          },
      .want = TProblem::ProtectedLink, .watched = "geheim.txt", .who = TWho::Root,
-     .after = [](const TTempFolder& d) { EXPECT_TRUE(S_ISLNK(ModeOf(d / "shared/verweis"))); }},
+     .after = [](const TTempFolder& d) { EXPECT_TRUE(S_ISLNK(ModeOf(d / "shared/verweis"))); }, .kernel = true},
 };
 
 class Targets : public testing::TestWithParam<TargetCase> {};
@@ -204,6 +216,7 @@ TEST_P(Targets, WrittenWholeOrRefusedLeavingEverythingAsItWas) {
     const TargetCase& c = GetParam();
     if (c.who == TWho::Root && geteuid() != 0) GTEST_SKIP() << "needs root (permission bits would refuse first)";
     if (c.who == TWho::NotRoot && geteuid() == 0) GTEST_SKIP() << "root is not held back by permission bits";
+    if (c.kernel && KernelMissing()) GTEST_SKIP() << KernelMissing();
     TTempFolder dir;
     ASSERT_TRUE(dir.ok());
     char cwd[PATH_MAX];
@@ -235,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Targets, testing::ValuesIn(kTargets),
                          [](const testing::TestParamInfo<TargetCase>& row) { return std::string(row.param.name); });
 
 TEST(Names, TwoNamesThatAreNotUtf8StayTwoFiles) {
+    if (KernelMissing()) GTEST_SKIP() << KernelMissing();
     TTempFolder dir;
     ASSERT_TRUE(dir.ok());
     EXPECT_EQ(safefile::WriteWholeFile(dir / "\xff.csv", "eins"), std::nullopt);
