@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition with Debian's emscripten into build-web/: the
 # Qt-free libraries and their tests as WebAssembly (run under node by
-# ctest), and the page.
+# ctest), and the page in build-web/site/.
 #   scripts/build-web.sh          build
 #   scripts/build-web.sh test     build, then run the Qt-free tests under node
 set -euo pipefail
@@ -27,10 +27,13 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Optimised for size: the page loads all of it before the first picture.
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DFPLOT3D_WITH_QT=OFF -DFPLOT3D_BUILD_BENCH=OFF -DFPLOT3D_TEST_PER_BINARY=ON \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" "${launcher[@]}" >/dev/null
 cmake --build build-web -j"$jobs"
+web/assemble.py web build-web build-web/site
+echo "the page: build-web/site/fplot3d.html (one file), build-web/site/server/ (for a web server)"
 
 if [[ "${1:-}" == test ]]; then
   ctest --test-dir build-web --output-on-failure -j"$jobs" --timeout 600

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Puts the page together from its template, its script and the core that
+emscripten built:
+  SITE/fplot3d.html         one file, the WebAssembly inlined: opens from a disk
+  SITE/server/index.html    for a web server, beside
+  SITE/server/fplot3d-core.wasm
+Usage: web/assemble.py WEB_DIR BUILD_DIR SITE_DIR"""
+import os
+import shutil
+import sys
+
+
+def inline(template, scripts):
+    for name, text in scripts:
+        if "</script" in text.lower():
+            sys.exit(f"{name} holds '</script', which would end its inline script")
+    tags = "\n".join(f"<script>\n{text}\n</script>" for _, text in scripts)
+    if "<!--SCRIPTS-->" not in template:
+        sys.exit("the page template has no <!--SCRIPTS--> mark")
+    return template.replace("<!--SCRIPTS-->", tags)
+
+
+def write(path, text):
+    # A new file beside the old one, renamed into place: never a cut page.
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(path + ".tmp", path)
+
+
+def main():
+    web, build, site = sys.argv[1:4]
+    read = lambda p: open(p, encoding="utf-8").read()
+    template = read(os.path.join(web, "index.html"))
+    page = read(os.path.join(web, "page.js"))
+    single = read(os.path.join(build, "fplot3d-core-single.js"))
+    core = read(os.path.join(build, "fplot3d-core.js"))
+    write(os.path.join(site, "fplot3d.html"), inline(template, [("core", single), ("page.js", page)]))
+    write(os.path.join(site, "server", "index.html"), inline(template, [("core", core), ("page.js", page)]))
+    shutil.copyfile(os.path.join(build, "fplot3d-core.wasm"), os.path.join(site, "server", "fplot3d-core.wasm"))
+
+
+if __name__ == "__main__":
+    main()

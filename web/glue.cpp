@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's way into the program: plain C functions over the interpreter,
+// the sampling and the explanation of a drawing, the same libraries the
+// window uses. Texts arrive as UTF-8 and are turned into the interpreter's
+// single-byte code page here, as fplot3d-eval does; texts returned are UTF-8
+// and stay valid until the next call of the same function.
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ChartModel.h"
+#include "ChartPass.h"
+#include "DrawingReport.h"
+#include "Examples.h"
+#include "FieldText.h"
+#include "PixelSink.h"
+#include "TMatrix.h"
+#include "fktint.h"
+#include "reference.h"
+#include "sampling.h"
+#include "stdcompat.h"
+#include "windows1252.h"
+
+namespace {
+
+// The label font's measures, from the page's canvas (the font the labels
+// are drawn in there).
+EM_JS(int, MeasureLabel, (const char* text), { return fplot3dMeasureLabel(UTF8ToString(text)); });
+EM_JS(int, LabelAscent, (), { return fplot3dLabelAscent(); });
+EM_JS(int, LabelHeight, (), { return fplot3dLabelHeight(); });
+
+// A scale label the canvas is to write: where, in which colour, what.
+struct TLabel {
+    chart::Point topLeft;
+    int ascent = 0;
+    TColor color = 0;
+    std::string text;
+};
+
+// The chart's pixels as the canvas takes them (red, green, blue, alpha in
+// memory order); the labels are left to the canvas, which has the fonts.
+class TPageSink : public chart::TPixelSink {
+public:
+    TPageSink(chart::TPixelPicture& picture, std::vector<TLabel>& labels)
+        : TPixelSink(picture, chart::PixelLayout::Rgba8), labels_(labels) {}
+
+    void SetPenColor(TColor c) {
+        pen_ = c;
+        TPixelSink::SetPenColor(c);
+    }
+    chart::TTextMetrics TextMetrics() const { return {LabelHeight(), LabelAscent()}; }
+    int TextAdvance(std::string_view text) const { return MeasureLabel(std::string(text).c_str()); }
+    void Text(chart::Point topLeft, int ascent, std::string_view text) {
+        labels_.push_back({topLeft, ascent, pen_, std::string(text)});
+    }
+
+private:
+    std::vector<TLabel>& labels_;
+    TColor pen_ = 0;
+};
+static_assert(chart::ChartSink<TPageSink>);
+
+// What the window keeps between its handlers: the formula of the last draw
+// command, the chart (its properties and grid) and what the last sampling
+// recorded; and the last picture.
+struct TPageState {
+    TPageState() { ApplyDesign(); }
+
+    std::string formulaText;
+    chart::TChartModel chart;
+    sampling::TSampleRecord record;
+    chart::TPixelPicture picture;
+    std::vector<TLabel> labels;
+    chart::TPassScratch scratch;
+
+    // The window's design values of the chart.
+    void ApplyDesign() {
+        chart::TChartModel& c = chart;
+        c.SetBoundBoxStyle(bbNone);
+        c.SetColorFrame(clGray);
+        c.SetColorBakGnd(clWhite);
+        c.SetColorCodeAvg(false);
+        c.SetColorCubeFrame(CubeFrame);
+        c.SetColorCubeHidLin(CubeHiddenLines);
+        c.SetColorCubeFaceLow(clSilver);
+        c.SetColorCubeFaceHigh(RgbToColor(238, 238, 254));
+        c.SetAxisColor(chart::AxisId::X, clBlue);
+        c.SetAxisColor(chart::AxisId::Y, clBlue);
+        c.SetAxisColor(chart::AxisId::Z, clRed);
+        c.SetColorMesh(clMaroon);
+        c.SetColorHigh(clYellow);
+        c.SetColorMid(clWhite);
+        c.SetColorLow(clFuchsia);
+        c.SetColorScaleHigh(8);
+        c.SetColorScaleLow(8 - 15);
+        c.SetColorCodingMode(ccmTwoColors);
+        c.SetColorScheme(csBWG);
+        c.SetFrameStyle(fsNone);
+        c.SetMeshVisible(true);
+        c.SetMagnification(1.1);
+        c.SetMouseAction(maRotate);
+        for (const chart::AxisId a : {chart::AxisId::X, chart::AxisId::Y, chart::AxisId::Z}) {
+            c.SetDecPlace(a, 1);
+            c.SetMinTick(a, 3);
+            c.SetScaleFact(a, 1);
+            c.SetVisible(a, false);
+        }
+        c.SetRangeXLow(-3.996);
+        c.SetRangeXHigh(3.996);
+        c.SetRangeYLow(4);
+        c.SetRangeYHigh(-4);
+        c.SetRangeZLow(-4);
+        c.SetRangeZHigh(4);
+        c.SetViewAngleX(66);
+        c.SetViewAngleZ(115);
+    }
+
+    sampling::TChartRanges Ranges() const {
+        return {.xLow = chart.RangeXLow(),
+                .xHigh = chart.RangeXHigh(),
+                .yLow = chart.RangeYLow(),
+                .yHigh = chart.RangeYHigh(),
+                .zLow = chart.RangeZLow(),
+                .zHigh = chart.RangeZHigh()};
+    }
+
+    static constexpr TColor CubeFrame = RgbToColor(64, 64, 64);
+    static constexpr TColor CubeHiddenLines = RgbToColor(176, 176, 176);
+};
+
+TPageState& State() {
+    static TPageState state;
+    return state;
+}
+
+const char* Keep(std::string& slot, std::string text) {
+    slot = std::move(text);
+    return slot.c_str();
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char Hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += Hex[(c >> 4) & 0xf];
+                    out += Hex[c & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+std::string Number(double v) {
+    char buffer[32];
+    const auto [end, ec] = compat::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc{} ? std::string(buffer, end) : "0";
+}
+
+}  // namespace
+
+extern "C" {
+
+// One evaluation, as fplot3d-eval makes it: the value, the status through
+// fp_status.
+EMSCRIPTEN_KEEPALIVE double fp_eval(const char* utf8, double x, double p, double q) {
+    fktint::ParamP = p;
+    fktint::ParamQ = q;
+    return fktint::EvalFormula(Utf8ToWindows1252(utf8), x);
+}
+
+EMSCRIPTEN_KEEPALIVE int fp_status() { return static_cast<int>(fktint::CalcError); }
+
+// An interval field's number, and a number as the zoom writes it back.
+EMSCRIPTEN_KEEPALIVE double fp_field_value(const char* utf8) {
+    return sampling::FieldValue(Utf8ToWindows1252(utf8));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fp_format_number(double v) {
+    static std::string slot;
+    return Keep(slot, sampling::FormatNumber(v, 1, 2));
+}
+
+EMSCRIPTEN_KEEPALIVE void fp_set_q(double q) { fktint::ParamQ = q; }
+EMSCRIPTEN_KEEPALIVE double fp_q() { return fktint::ParamQ; }
+
+// The draw command takes the formula field's text over.
+EMSCRIPTEN_KEEPALIVE void fp_set_formula(const char* utf8) { State().formulaText = Utf8ToWindows1252(utf8); }
+
+// The chart's range properties, set from the six fields in the window's order.
+EMSCRIPTEN_KEEPALIVE void fp_set_ranges(double xLow, double xHigh, double yLow, double yHigh, double zLow,
+                                        double zHigh) {
+    // In the interval update's order; the chart may move an end that equals
+    // its partner.
+    chart::TChartModel& c = State().chart;
+    c.SetRangeXLow(xLow);
+    c.SetRangeYHigh(yHigh);
+    c.SetRangeZLow(zLow);
+    c.SetRangeXHigh(xHigh);
+    c.SetRangeYLow(yLow);
+    c.SetRangeZHigh(zHigh);
+}
+
+// The interval update's ranges from the six fields' texts (lower x, y, z,
+// then upper x, y, z), each read as the window reads it.
+EMSCRIPTEN_KEEPALIVE void fp_set_fields(const char* e1, const char* e2, const char* e3, const char* e4,
+                                        const char* e5, const char* e6) {
+    const sampling::TFieldValues f{
+        .xLow = fp_field_value(e1),
+        .yLow = fp_field_value(e2),
+        .zLow = fp_field_value(e3),
+        .xHigh = fp_field_value(e4),
+        .yHigh = fp_field_value(e5),
+        .zHigh = fp_field_value(e6),
+    };
+    const sampling::TChartRanges r = sampling::ChartRanges(f);
+    fp_set_ranges(r.xLow, r.xHigh, r.yLow, r.yHigh, r.zLow, r.zHigh);
+}
+
+// The sampler: the formula of the last draw command over the current ranges.
+EMSCRIPTEN_KEEPALIVE void fp_sample() {
+    TPageState& s = State();
+    sampling::SampleSurface(s.formulaText, s.Ranges(), s.chart.Grid(), s.record);
+}
+
+EMSCRIPTEN_KEEPALIVE int fp_grid_points() { return State().chart.Grid().NrOfColumns(); }
+EMSCRIPTEN_KEEPALIVE double fp_cell(int column, int row) { return State().chart.Grid().Cell(column, row); }
+
+// The hint after a drawing: the headline (empty when clean) and the whole
+// message.
+EMSCRIPTEN_KEEPALIVE const char* fp_hint_json() {
+    static std::string slot;
+    TPageState& s = State();
+    const diagnosis::TDrawingReport report = diagnosis::Diagnose(s.formulaText, s.record, s.chart.Grid());
+    std::string out = "{\"headline\":";
+    AppendJsonString(out, diagnosis::Headline(report));
+    out += ",\"message\":";
+    AppendJsonString(out, diagnosis::Message(report));
+    const fktint::ReadingReport& r = report.reading;
+    out += ",\"readLength\":" + std::to_string(r.readLength);
+    out += ",\"restIgnored\":" + std::string(r.restIgnored ? "true" : "false");
+    out += ",\"errorBegin\":" + std::to_string(r.errorAt.begin);
+    out += ",\"errorLength\":" + std::to_string(r.errorAt.length);
+    out += '}';
+    return Keep(slot, std::move(out));
+}
+
+// The value table of the picture, as the window saves it.
+EMSCRIPTEN_KEEPALIVE const char* fp_table_csv() {
+    static std::string slot;
+    TPageState& s = State();
+    return Keep(slot, sampling::TableCsv(sampling::TableRows(s.record, s.chart.Grid())));
+}
+
+// The point (column, row) of the grid: its x, y, the value drawn and the
+// formula's value before the cut.
+EMSCRIPTEN_KEEPALIVE const char* fp_point_json(int column, int row) {
+    static std::string slot;
+    TPageState& s = State();
+    const sampling::TSampleRecord& r = s.record;
+    const TMatrix& grid = s.chart.Grid();
+    if (column < 1 || row < 1 || column > r.points || row > r.points || grid.NrOfColumns() != r.points)
+        return Keep(slot, "null");
+    const double drawn = grid.Cell(column, row);
+    const double raw = r.raw[r.Index(column, row)];
+    return Keep(slot, "{\"x\":" + Number(r.xs[static_cast<std::size_t>(column - 1)]) +
+                          ",\"y\":" + Number(r.ys[static_cast<std::size_t>(row - 1)]) + ",\"z\":" + Number(drawn) +
+                          ",\"raw\":" + (std::isfinite(raw) ? Number(raw) : "null") + "}");
+}
+
+// ---- The chart ------------------------------------------------------------
+
+// The view, size and look, as the window's handlers set them.
+EMSCRIPTEN_KEEPALIVE void fp_set_view(double angleX, double angleZ, double magnification) {
+    chart::TChartModel& c = State().chart;
+    c.SetViewAngleX(angleX);
+    c.SetViewAngleZ(angleZ);
+    c.SetMagnification(magnification);
+}
+EMSCRIPTEN_KEEPALIVE void fp_set_centre(int x, int y) { State().chart.PlaceCentre(x, y); }
+EMSCRIPTEN_KEEPALIVE void fp_set_gradation(double high) {
+    // High first, then low 15 below, as the window's handler does.
+    chart::TChartModel& c = State().chart;
+    c.SetColorScaleHigh(high);
+    c.SetColorScaleLow(high - 15);
+}
+EMSCRIPTEN_KEEPALIVE void fp_set_mesh(int on) { State().chart.SetMeshVisible(on != 0); }
+EMSCRIPTEN_KEEPALIVE void fp_set_scales(int on) {
+    for (const chart::AxisId a : {chart::AxisId::X, chart::AxisId::Y, chart::AxisId::Z})
+        State().chart.SetVisible(a, on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void fp_set_cube(int on) {
+    chart::TChartModel& c = State().chart;
+    if (on != 0) {
+        c.SetColorCubeFrame(TPageState::CubeFrame);
+        c.SetColorCubeHidLin(TPageState::CubeHiddenLines);
+        c.SetBoundBoxStyle(bbFaces);
+    } else {
+        c.SetBoundBoxStyle(bbNone);
+    }
+}
+// Colours as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE void fp_set_colors(int high, int low) {
+    auto color = [](int rgb) { return RgbToColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };
+    State().chart.SetColorHigh(color(high));
+    State().chart.SetColorLow(color(low));
+}
+EMSCRIPTEN_KEEPALIVE double fp_view_angle_x() { return State().chart.ViewAngleX(); }
+EMSCRIPTEN_KEEPALIVE double fp_view_angle_z() { return State().chart.ViewAngleZ(); }
+EMSCRIPTEN_KEEPALIVE double fp_range(int k) {
+    const sampling::TChartRanges r = State().Ranges();
+    const double values[] = {r.xLow, r.xHigh, r.yLow, r.yHigh, r.zLow, r.zHigh};
+    return k >= 0 && k < 6 ? values[k] : 0.0;
+}
+
+// A mouse move over the picture: 1 when a drag turned the view (the page
+// then sets its angle fields from fp_view_angle_x/z and paints).
+EMSCRIPTEN_KEEPALIVE int fp_drag(int leftButton, int x, int y, int width, int height) {
+    return State().chart.DragTo(leftButton != 0, false, x, y, width, height) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void fp_rebuild_view() { State().chart.RebuildRotationMatrix(); }
+
+// One paint: the pixels (fp_pixels, width x height words) and the labels
+// (fp_labels_json) of the picture.
+EMSCRIPTEN_KEEPALIVE void fp_paint(int width, int height) {
+    TPageState& s = State();
+    s.labels.clear();
+    TPageSink sink(s.picture, s.labels);
+    chart::DrawPass(s.chart, chart::Size{width, height}, sink, s.scratch);
+}
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* fp_pixels() { return State().picture.pixels.data(); }
+
+EMSCRIPTEN_KEEPALIVE const char* fp_labels_json() {
+    static std::string slot;
+    std::string out = "[";
+    for (const TLabel& l : State().labels) {
+        if (out.size() > 1) out += ',';
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", ColorRed(l.color), ColorGreen(l.color),
+                      ColorBlue(l.color));
+        out += "{\"x\":" + std::to_string(l.topLeft.x) + ",\"y\":" + std::to_string(l.topLeft.y) +
+               ",\"ascent\":" + std::to_string(l.ascent) + ",\"color\":\"" + colour + "\",\"text\":";
+        AppendJsonString(out, l.text);
+        out += '}';
+    }
+    out += ']';
+    return Keep(slot, std::move(out));
+}
+
+// The grid point nearest to a pixel of the picture, on the cell drawn last
+// there: its column and row as column * 1000 + row, or 0.
+EMSCRIPTEN_KEEPALIVE int fp_pick(int x, int y) {
+    const std::optional<chart::TPick> pick = State().chart.PickCell(chart::Point{x, y});
+    return pick ? pick->pointColumn * 1000 + pick->pointRow : 0;
+}
+
+// The function reference, in the order the window's reference shows it.
+EMSCRIPTEN_KEEPALIVE const char* fp_reference_json() {
+    static std::string slot;
+    if (!slot.empty()) return slot.c_str();
+    std::string out = "[";
+    for (const fktint::ReferenceEntry& e : fktint::Reference()) {
+        if (out.size() > 1) out += ',';
+        out += "{\"kind\":" + std::to_string(static_cast<int>(e.kind)) + ",\"group\":";
+        AppendJsonString(out, e.group);
+        out += ",\"name\":";
+        AppendJsonString(out, e.name);
+        out += ",\"syntax\":";
+        AppendJsonString(out, e.syntax);
+        out += ",\"description\":";
+        AppendJsonString(out, e.description);
+        out += ",\"example\":";
+        AppendJsonString(out, e.example);
+        out += '}';
+    }
+    out += ']';
+    return Keep(slot, std::move(out));
+}
+
+// The examples of the Help menu.
+EMSCRIPTEN_KEEPALIVE const char* fp_examples_json() {
+    static std::string slot;
+    if (!slot.empty()) return slot.c_str();
+    std::string out = "[";
+    for (const examples::TExample& e : examples::Examples()) {
+        if (out.size() > 1) out += ',';
+        out += "{\"title\":";
+        AppendJsonString(out, e.title);
+        out += ",\"formula\":";
+        AppendJsonString(out, e.formula);
+        out += ",\"x\":[";
+        AppendJsonString(out, e.x.low);
+        out += ',';
+        AppendJsonString(out, e.x.high);
+        out += "],\"y\":[";
+        AppendJsonString(out, e.y.low);
+        out += ',';
+        AppendJsonString(out, e.y.high);
+        out += "],\"z\":[";
+        AppendJsonString(out, e.z.low);
+        out += ',';
+        AppendJsonString(out, e.z.high);
+        out += "],\"angleX\":" + std::to_string(e.angleX) + ",\"angleZ\":" + std::to_string(e.angleZ);
+        out += ",\"animateQ\":" + std::string(e.animateQ ? "true" : "false") + '}';
+    }
+    out += ']';
+    return Keep(slot, std::move(out));
+}
+
+}  // extern "C"
