@@ -11,8 +11,10 @@
 #             UndefinedBehaviorSanitizer in build-asan/ (any report fails it),
 #             each test binary in one process
 #   fuzz      each fuzz target for FPLOT3D_FUZZ_SECONDS seconds (default 60)
-#   web       the browser edition in build-web/ (emscripten), its Qt-free
-#             tests run under node
+#   web       the browser edition in build-web/ (emscripten): its Qt-free
+#             tests under node, its interpreter against fplot3d-eval and the
+#             page in headless Chromium against fplot3d-render (needs the
+#             release stage's build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -64,6 +66,7 @@ fuzz() {
 web() {
   echo "== browser edition and its tests"
   scripts/build-web.sh test
+  tests/web/run.sh
 }
 
 stages=("$@")

@@ -286,13 +286,12 @@ EMSCRIPTEN_KEEPALIVE const char* fp_point_json(int column, int row) {
 
 // ---- The chart ------------------------------------------------------------
 
-// The view, size and look, as the window's handlers set them.
-EMSCRIPTEN_KEEPALIVE void fp_set_view(double angleX, double angleZ, double magnification) {
-    chart::TChartModel& c = State().chart;
-    c.SetViewAngleX(angleX);
-    c.SetViewAngleZ(angleZ);
-    c.SetMagnification(magnification);
-}
+// The view, size and look, as the window's handlers set them, one property
+// at a time: a drag writes both angles and lets each field's handler set its
+// own.
+EMSCRIPTEN_KEEPALIVE void fp_set_angle_x(double a) { State().chart.SetViewAngleX(a); }
+EMSCRIPTEN_KEEPALIVE void fp_set_angle_z(double a) { State().chart.SetViewAngleZ(a); }
+EMSCRIPTEN_KEEPALIVE void fp_set_magnification(double m) { State().chart.SetMagnification(m); }
 EMSCRIPTEN_KEEPALIVE void fp_set_centre(int x, int y) { State().chart.PlaceCentre(x, y); }
 EMSCRIPTEN_KEEPALIVE void fp_set_gradation(double high) {
     // High first, then low 15 below, as the window's handler does.

@@ -117,7 +117,8 @@
       ['fp_set_fields', null, ['string', 'string', 'string', 'string', 'string', 'string']],
       ['fp_sample', null, []], ['fp_hint_json', 'string', []], ['fp_table_csv', 'string', []],
       ['fp_point_json', 'string', ['number', 'number']],
-      ['fp_set_view', null, ['number', 'number', 'number']], ['fp_set_centre', null, ['number', 'number']],
+      ['fp_set_angle_x', null, ['number']], ['fp_set_angle_z', null, ['number']],
+      ['fp_set_magnification', null, ['number']], ['fp_set_centre', null, ['number', 'number']],
       ['fp_set_gradation', null, ['number']], ['fp_set_mesh', null, ['number']], ['fp_set_scales', null, ['number']],
       ['fp_set_cube', null, ['number']], ['fp_set_colors', null, ['number', 'number']],
       ['fp_view_angle_x', 'number', []], ['fp_view_angle_z', 'number', []],
@@ -140,7 +141,6 @@
     const Rx6 = new SpinEdit('Rx6', { min: 1, max: 20, inc: 1, integer: true, value: 10, readOnly: true });
     const D1 = $('D1'), D2 = $('D2'), Label1 = $('Label1');
     const CB1 = $('CB1'), CB3 = $('CB3'), CB4 = $('CB4');
-    const view = { angleX: 66, angleZ: 115, magnification: 1.1 };
     const colors = { high: 0xFFFF00, low: 0xFF00FF };
     let ready = false;
     let qRising = false;
@@ -210,15 +210,11 @@
     }
 
     // --- View, range and colour controls ---
-    function setView() {
-      c.fp_set_view(view.angleX, view.angleZ, view.magnification);
-      paint();
-    }
     function rx1C(sender) {
-      if (sender === Rx1) view.angleX = roundHalfEven(Rx1.value());
-      if (sender === Rx2) view.angleZ = roundHalfEven(Rx2.value());
-      if (sender === Rx3) view.magnification = Number(Rx3.value().toFixed(2));
-      setView();
+      if (sender === Rx1) c.fp_set_angle_x(roundHalfEven(Rx1.value()));
+      if (sender === Rx2) c.fp_set_angle_z(roundHalfEven(Rx2.value()));
+      if (sender === Rx3) c.fp_set_magnification(Number(Rx3.value().toFixed(2)));
+      paint();
     }
     Rx1.onChange = Rx2.onChange = Rx3.onChange = rx1C;
     Rx4.onChange = () => { c.fp_set_gradation(Rx4.value()); paint(); };
@@ -285,8 +281,9 @@
       if (c.fp_drag(leftDown ? 1 : 0, x, y, ChartWidth, ChartHeight)) {
         // The angle fields follow; their handlers set the whole degrees.
         batch(() => {
+          const angleZ = c.fp_view_angle_z();
           Rx1.setValue(c.fp_view_angle_x());
-          Rx2.setValue(c.fp_view_angle_z());
+          Rx2.setValue(angleZ);
         });
         c.fp_rebuild_view();
         paint();
@@ -563,7 +560,7 @@
         colors.high = parseInt(col[0], 16);
         colors.low = parseInt(col[1], 16);
       }
-      return p.has('q') ? p.get('q') : '0';
+      return { q: p.has('q') ? p.get('q') : '0', size: p.has('g') };
     }
 
     // --- Start-up, as the window's creation and first show ---
@@ -571,11 +568,10 @@
     for (const s of [Rx1, Rx2, Rx3, Rx4, Rx5, Rx6]) s.last = s.input.value;
     batch(() => {
       c.fp_set_centre(Math.trunc(ChartWidth / 2), Math.trunc(ChartHeight / 2));
-      if (!shared) Rx3.setValue(ChartHeight / 540 * 1.1);
-      view.angleX = roundHalfEven(Rx1.value());
-      view.angleZ = roundHalfEven(Rx2.value());
-      view.magnification = Number(Rx3.value().toFixed(2));
-      c.fp_set_view(view.angleX, view.angleZ, view.magnification);
+      if (!shared || !shared.size) Rx3.setValue(ChartHeight / 540 * 1.1);
+      c.fp_set_angle_x(roundHalfEven(Rx1.value()));
+      c.fp_set_angle_z(roundHalfEven(Rx2.value()));
+      c.fp_set_magnification(Number(Rx3.value().toFixed(2)));
       c.fp_set_gradation(Rx4.value());
       c.fp_set_mesh(CB3.checked ? 1 : 0);
       c.fp_set_scales(CB4.checked ? 1 : 0);
@@ -588,7 +584,7 @@
     c.fp_set_formula('');
     c.fp_sample();
     paint();
-    const q0 = shared ? Number(shared) : 0;
+    const q0 = shared ? Number(shared.q) : 0;
     c.fp_set_q(q0);
     Rx5.setValue(q0);
     D1C();
@@ -601,6 +597,7 @@
       running: () => timer !== null,
       evaluate: (text, x, p, q) => [c.fp_eval(text, x, p || 0, q || 0), c.fp_status()],
       tableCsv: () => c.fp_table_csv(),
+      labels: () => JSON.parse(c.fp_labels_json()).map((l) => l.text),
     };
   }
 

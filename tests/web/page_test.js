@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition driven in headless Chromium as a user would: typing,
+// Enter, the hint, dragging, the wheel, the animation, the downloads, a
+// shared address, the reference and the examples; and its picture held
+// against fplot3d-render's PNG of the same settings.
+//   node page_test.js SITE_DIR FPLOT3D_RENDER [SCREENSHOT_DIR]
+'use strict';
+
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { Browser } = require('./cdp');
+
+const [siteDir, renderTool, shotDir] = process.argv.slice(2);
+if (!siteDir || !renderTool) {
+  console.error('usage: node page_test.js SITE_DIR FPLOT3D_RENDER [SCREENSHOT_DIR]');
+  process.exit(2);
+}
+const chromium = process.env.CHROMIUM || 'chromium';
+const pageUrl = `file://${path.resolve(siteDir, 'fplot3d.html')}`;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fplot3d-page-'));
+// At least this share of the 8 x 8 blocks must agree with the desktop's picture.
+const BlocksAgreeing = 0.95;
+
+// fplot3d-render's picture of the given settings, as base64 PNG.
+function rendered(args) {
+  const out = path.join(work, `render-${Date.now()}-${Math.random().toString(36).slice(2)}.png`);
+  execFileSync(renderTool, [...args, '-o', out], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  return fs.readFileSync(out).toString('base64');
+}
+
+// The canvas against a PNG, block by block: a block of 8 x 8 pixels agrees
+// when its mean colour lies within 12 of the reference's on every channel
+// (a mesh line drawn one pixel aside inside a block keeps its mean; a cell
+// of another colour, a missing line or label does not). Gives the share of
+// agreeing blocks, of blocks whose pixels are all the same, and of single
+// pixels that are the same.
+const compareInPage = `async (b64) => {
+  const bytes = Uint8Array.from(atob(b64), (ch) => ch.charCodeAt(0));
+  const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                         { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const canvas = document.getElementById('P3D1');
+  const w = canvas.width, h = canvas.height;
+  if (bitmap.width !== w || bitmap.height !== h) return { error: 'sizes differ: ' + bitmap.width + 'x' + bitmap.height };
+  const off = new OffscreenCanvas(w, h);
+  const octx = off.getContext('2d');
+  octx.drawImage(bitmap, 0, 0);
+  const ref = octx.getImageData(0, 0, w, h).data;
+  const cur = canvas.getContext('2d').getImageData(0, 0, w, h).data;
+  let blocks = 0, agreeing = 0, sameBlocks = 0, pixels = 0, samePixels = 0;
+  for (let by = 0; by + 8 <= h; by += 8) {
+    for (let bx = 0; bx + 8 <= w; bx += 8) {
+      const sum = [0, 0, 0, 0, 0, 0];
+      let differing = 0;
+      for (let y = by; y < by + 8; ++y) {
+        for (let x = bx; x < bx + 8; ++x) {
+          const k = (y * w + x) * 4;
+          let d = 0;
+          for (let ch = 0; ch < 3; ++ch) {
+            sum[ch] += ref[k + ch];
+            sum[3 + ch] += cur[k + ch];
+            d = Math.max(d, Math.abs(ref[k + ch] - cur[k + ch]));
+          }
+          if (d > 0) ++differing;
+        }
+      }
+      ++blocks;
+      if (differing === 0) ++sameBlocks;
+      let near = true;
+      for (let ch = 0; ch < 3; ++ch) if (Math.abs(sum[ch] - sum[3 + ch]) / 64 > 12) near = false;
+      if (near) ++agreeing;
+    }
+  }
+  for (let k = 0; k < ref.length; k += 4) {
+    ++pixels;
+    if (ref[k] === cur[k] && ref[k + 1] === cur[k + 1] && ref[k + 2] === cur[k + 2]) ++samePixels;
+  }
+  return { blocks: agreeing / blocks, sameBlocks: sameBlocks / blocks, pixels: samePixels / pixels };
+}`;
+
+async function agreement(page, args) {
+  const r = await page.eval(`(${compareInPage})(${JSON.stringify(rendered(args))})`);
+  if (r.error) throw new Error(r.error);
+  return r;
+}
+
+function assert(condition, what) {
+  if (!condition) throw new Error(what);
+}
+function assertEqual(got, want, what) {
+  if (got !== want) throw new Error(`${what}: got ${JSON.stringify(got)}, want ${JSON.stringify(want)}`);
+}
+
+async function setField(page, id, text) {
+  await page.eval(`(() => { const f = document.getElementById('${id}'); f.focus(); f.select(); })()`);
+  await page.send('Input.insertText', { text });
+}
+
+async function shot(page, name) {
+  if (!shotDir) return;
+  const r = await page.send('Page.captureScreenshot', { format: 'png', clip: { x: 0, y: 0, width: 1024, height: 745, scale: 1 } });
+  fs.writeFileSync(path.join(shotDir, name), Buffer.from(r.data, 'base64'));
+}
+
+const value = (id) => `document.getElementById('${id}').value`;
+const figures = {};
+
+// Each case starts on a freshly loaded page.
+const cases = [
+  ['StartUpAsTheWindow', async (page) => {
+    assertEqual(await page.eval(value('E7')), 'SIN(X+Y+Q)*X', 'formula');
+    assertEqual(await page.eval(value('Rx3')), '1.33', 'Größe');
+    assertEqual(await page.eval(value('Rx5')), '0.00', 'Q after the first show');
+    assertEqual(await page.eval("document.getElementById('Label1').textContent"), 'Funktionsterm der FormF(X,Y) eingeben.', 'hint');
+    assertEqual(await page.eval("document.getElementById('D2').textContent"), 'Simulation', 'button');
+  }],
+
+  ['StartPictureAgreesWithTheDesktop', async (page) => {
+    const r = await agreement(page, []);
+    figures.start = r;
+    assert(r.blocks >= BlocksAgreeing, `only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+  }],
+
+  ['SharedAddressWithCubeAndScalesAgrees', async (page) => {
+    const q = new URLSearchParams({ f: 'X^3-3*X*Y^2', x1: '-2', x2: '2', y1: '-2', y2: '2', z1: '-10', z2: '10',
+      w: '60,110', k: '111', q: '0' });
+    await page.goto(`${pageUrl}?${q}`);
+    assertEqual(await page.eval(value('E7')), 'X^3-3*X*Y^2', 'formula from the address');
+    assertEqual(await page.eval(value('E6')), '10', 'upper z from the address');
+    assertEqual(await page.eval(value('Rx2')), '110', 'z-Winkel from the address');
+    assert(await page.eval("document.getElementById('CB1').checked"), 'cube from the address');
+    const labels = await page.eval('fplot3dPage.labels()');
+    for (const want of ['-2.0', '2.0', '-10.0', '10.0', '0.0']) assert(labels.includes(want), `no label ${want} in ${labels}`);
+    const r = await agreement(page, ['--formula', 'X^3-3*X*Y^2', '--x', '-2', '2', '--y', '-2', '2', '--z', '-10', '10',
+      '--angles', '60', '110', '--cube', 'on', '--coords', 'on']);
+    figures.shared = r;
+    await shot(page, 'web-cube.png');
+    assert(r.blocks >= BlocksAgreeing, `only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+  }],
+
+  ['TypedLettersAreCapitalsAndEnterDraws', async (page) => {
+    await setField(page, 'E7', '');
+    await page.type('x*y/4');
+    assertEqual(await page.eval(value('E7')), 'X*Y/4', 'typed formula');
+    const before = await page.eval('fplot3dPage.paints()');
+    await page.enter();
+    assert(await page.eval('fplot3dPage.paints()') > before, 'Enter did not draw');
+    const r = await agreement(page, ['--formula', 'X*Y/4']);
+    assert(r.blocks >= BlocksAgreeing, `X*Y/4: only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+  }],
+
+  ['HintExplainsAFormulaReadOnlyInPart', async (page) => {
+    await setField(page, 'E7', 'SIN(X)+');
+    await page.enter();
+    const hint = await page.eval("({ text: document.getElementById('Label1').textContent, tip: document.getElementById('Label1').title, red: document.getElementById('Label1').classList.contains('message') })");
+    assert(hint.red, 'the hint is not marked');
+    assert(hint.tip.includes('fehlt der rechte Operand'), `message: ${hint.tip}`);
+    // Enter in the interval fields draws too, and a clean formula clears the hint.
+    await setField(page, 'E7', 'X+Y');
+    await page.eval("document.getElementById('E1').focus()");
+    await page.enter();
+    assertEqual(await page.eval("document.getElementById('Label1').classList.contains('message')"), false, 'hint after a clean drawing');
+  }],
+
+  ['DragTurnsTheViewAndTheFieldsFollow', async (page) => {
+    const b = await page.box('#P3D1');
+    const x0 = b.x + 400, y0 = b.y + 300;
+    await page.mouse('mouseMoved', x0, y0);
+    await page.mouse('mousePressed', x0, y0, { button: 'left', clickCount: 1 });
+    await page.mouse('mouseMoved', x0 + 82, y0 - 30, { button: 'left', buttons: 1 });
+    await page.mouse('mouseReleased', x0 + 82, y0 - 30, { button: 'left', clickCount: 1 });
+    // 360 degrees per chart width about z, per chart height in tilt; whole degrees.
+    assertEqual(await page.eval(value('Rx2')), String(Math.round(115 - 82 * 360 / 823)), 'z-Winkel');
+    assertEqual(await page.eval(value('Rx1')), String(Math.round(66 + 30 * 360 / 653)), 'x-Winkel');
+  }],
+
+  ['WheelStepsScaleTheIntervals', async (page) => {
+    const b = await page.box('#P3D1');
+    await page.mouse('mouseWheel', b.x + 300, b.y + 300, { deltaX: 0, deltaY: 100 });
+    assertEqual(await page.eval(value('E1')), '-3.92', 'one step down');
+    assertEqual(await page.eval(value('E6')), '3.92', 'one step down');
+    await page.mouse('mouseWheel', b.x + 300, b.y + 300, { deltaX: 0, deltaY: -200 });
+    assertEqual(await page.eval(value('E4')), '4.08', 'two steps up');
+  }],
+
+  ['F2AnimatesInStepsThatNeverPileUp', async (page) => {
+    await page.key('F2', 'F2', 113);
+    assertEqual(await page.eval("document.getElementById('D2').textContent"), 'Stopp', 'button while running');
+    const t0 = Date.now();
+    await new Promise((r) => setTimeout(r, 600));
+    await page.key('F2', 'F2', 113);
+    const elapsed = Date.now() - t0;
+    const ticks = await page.eval('fplot3dPage.ticks()');
+    assertEqual(await page.eval("document.getElementById('D2').textContent"), 'Simulation', 'button after stopping');
+    assert(ticks >= 5, `only ${ticks} steps in ${elapsed} ms`);
+    assert(ticks <= elapsed / 15 + 1, `${ticks} steps in ${elapsed} ms: steps piled up`);
+    const angle = Number(await page.eval(value('Rx2')));
+    assertEqual(angle, (115 + ticks) % 360, 'z-Winkel after the steps');
+    figures.animation = { ticks, elapsed };
+  }],
+
+  ['QSweepStepsQDown', async (page) => {
+    await page.click('input[name="Rg1"][value="2"]');
+    await page.eval("document.getElementById('E7').focus()");
+    await page.key('F2', 'F2', 113);
+    await page.until("fplot3dPage.ticks() >= 3", 3000);
+    await page.key('F2', 'F2', 113);
+    const ticks = await page.eval('fplot3dPage.ticks()');
+    assertEqual(await page.eval(value('Rx5')), (-0.1 * ticks).toFixed(2), 'Q after the sweep');
+  }],
+
+  ['DownloadsThePictureAndTheTable', async (page) => {
+    const dir = fs.mkdtempSync(path.join(work, 'downloads-'));
+    await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    const done = () => page.browser.waitFor((m) => m.method === 'Browser.downloadProgress' && m.params.state === 'completed', 10000);
+    let finished = done();
+    await page.eval("document.getElementById('MSavePng').click()");
+    await finished;
+    const png = fs.readFileSync(path.join(dir, 'flaechenfunktion.png'));
+    assertEqual(png.subarray(1, 4).toString('latin1'), 'PNG', 'picture file');
+    finished = done();
+    await page.eval("document.getElementById('MSaveCsv').click()");
+    await finished;
+    const csv = fs.readFileSync(path.join(dir, 'wertetabelle.csv'), 'utf8');
+    // The desktop's table of the same settings: same points, statuses and
+    // values; the last bits of a value may differ (the C library's sine).
+    const want = path.join(work, 'desktop.csv');
+    execFileSync(renderTool, ['--table', want], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    const a = csv.split('\r\n'), b = fs.readFileSync(want, 'utf8').split('\r\n');
+    assertEqual(a.length, b.length, 'lines of the table');
+    assertEqual(a[0], 'x,y,z,F,Status', 'header');
+    let identical = 0;
+    for (let k = 1; k < a.length; ++k) {
+      if (a[k] === b[k]) { ++identical; continue; }
+      const u = a[k].split(','), v = b[k].split(',');
+      assertEqual(u[4], v[4], `status of line ${k}`);
+      for (let f = 0; f < 4; ++f) {
+        const d = Math.abs(Number(u[f]) - Number(v[f]));
+        assert(d <= 1e-14 * Math.max(1, Math.abs(Number(v[f]))), `line ${k}: ${a[k]} against ${b[k]}`);
+      }
+    }
+    figures.tableLinesIdentical = `${identical} of ${a.length - 2}`;
+  }],
+
+  ['TextReachesTheInterpreterInItsCodePage', async (page) => {
+    const rows = [['3·4', 12, 0], ['É', Math.E, 0], ['2+→', 2, 1], ['X\\2', 3, 0], ['8\\3', 2, 0], ['2^-X', 0.125, 0]];
+    for (const [text, want, status] of rows) {
+      const [v, s] = await page.eval(`fplot3dPage.evaluate(${JSON.stringify(text)}, ${text.includes('X') ? (text === 'X\\2' ? 9 : 3) : 0})`);
+      assertEqual(v, want, `value of ${text}`);
+      assertEqual(s, status, `status of ${text}`);
+    }
+  }],
+
+  ['F1ReferenceSearchesAndInserts', async (page) => {
+    await setField(page, 'E7', '2*');
+    await page.key('F1', 'F1', 112);
+    assert(await page.eval("document.getElementById('reference').style.display === 'block'"), 'reference not shown');
+    await page.type('wurzel');
+    const selected = await page.eval("document.querySelector('#refList .entry.sel .syn').textContent");
+    assert(selected.startsWith('WURZEL'), `selected ${selected}`);
+    await page.enter();
+    assertEqual(await page.eval(value('E7')), '2*WURZEL(', 'inserted name');
+    assertEqual(await page.eval('document.activeElement.id'), 'E7', 'focus after inserting');
+    await page.key('Escape', 'Escape', 27);
+  }],
+
+  ['ExamplesDrawWithOneClick', async (page) => {
+    await page.click('#MHilfe');
+    await page.eval("[...document.querySelectorAll('#exampleItems .item')].find((e) => e.textContent === 'Sattelfläche').click()");
+    assertEqual(await page.eval(value('E7')), 'X^2-Y^2', 'formula');
+    assertEqual(await page.eval(value('E1')), '-2', 'lower x');
+    assertEqual(await page.eval(value('Rx1')), '60', 'x-Winkel');
+    const r = await agreement(page, ['--formula', 'X^2-Y^2', '--x', '-2', '2', '--y', '-2', '2', '--angles', '60', '120']);
+    assert(r.blocks >= BlocksAgreeing, `only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+    // The address now holds the session: opening it again gives the same fields.
+    const url = await page.eval('location.href');
+    await page.goto(url);
+    assertEqual(await page.eval(value('E7')), 'X^2-Y^2', 'formula from the shared address');
+    assertEqual(await page.eval(value('Rx2')), '120', 'z-Winkel from the shared address');
+  }],
+
+  ['ValueUnderThePointer', async (page) => {
+    const b = await page.box('#P3D1');
+    await page.mouse('mouseMoved', b.x + 411, b.y + 330);
+    const tip = await page.eval("document.getElementById('pointTip').textContent");
+    assert(/^x = .*\ny = .*\nz = /.test(tip), `tip: ${JSON.stringify(tip)}`);
+  }],
+];
+
+(async () => {
+  const browser = await Browser.launch(chromium);
+  let failed = 0;
+  try {
+    for (const [name, run] of cases) {
+      const page = await browser.newPage(pageUrl);
+      try {
+        await run(page);
+        if (name === 'StartPictureAgreesWithTheDesktop') await shot(page, 'web-window.png');
+        console.log(`ok    ${name}`);
+      } catch (e) {
+        ++failed;
+        console.log(`FAIL  ${name}: ${e.message}`);
+      }
+      await page.send('Page.close').catch(() => {});
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  for (const [k, v] of Object.entries(figures)) console.log(`figure ${k}: ${JSON.stringify(v)}`);
+  console.log(failed ? `${failed} of ${cases.length} cases failed` : `all ${cases.length} cases passed`);
+  process.exit(failed ? 1 : 0);
+})().catch((e) => { console.error(e); process.exit(1); });
