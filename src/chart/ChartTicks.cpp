@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
 namespace chart {
 
@@ -18,10 +18,13 @@ namespace {
 constexpr int kMaxTicks = 1000;
 constexpr std::size_t kMaxLabelLength = 14;
 
-// printf's fixed and general forms, which are exactly rounded, with a point
-// whatever the process's numeric locale says.
-std::string FixedText(double v, int decimals) {
-    std::array<char, 512> buf{};
+// printf's fixed and general forms, which are exactly rounded. They are
+// written in the C locale whatever the process's own says (a Qt program
+// takes its numeric locale from the environment, and a German one writes a
+// comma): the locale is switched for this thread only, for the one call.
+int PrintNumber(std::array<char, 512>& buf, double v, int decimals) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    const locale_t previous = c ? uselocale(c) : locale_t{};
     int n = 0;
     if (decimals >= 0)
         n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals, v);
@@ -29,16 +32,15 @@ std::string FixedText(double v, int decimals) {
         n = std::snprintf(buf.data(), buf.size(), "%.0f", v);
     else  // automatic: a short general form
         n = std::snprintf(buf.data(), buf.size(), "%.6g", v);
+    if (c) uselocale(previous);
+    return n;
+}
+
+std::string FixedText(double v, int decimals) {
+    std::array<char, 512> buf{};
+    const int n = PrintNumber(buf, v, decimals);
     if (n < 0 || static_cast<std::size_t>(n) >= buf.size()) return "?";
-    std::string_view written(buf.data(), static_cast<std::size_t>(n));
-    std::string text;
-    const char* point = std::localeconv()->decimal_point;
-    const std::string_view localPoint = point && *point ? point : ".";
-    if (const auto at = written.find(localPoint); localPoint != "." && at != std::string_view::npos) {
-        text.append(written.substr(0, at)).append(".").append(written.substr(at + localPoint.size()));
-    } else {
-        text.assign(written);
-    }
+    std::string text(buf.data(), static_cast<std::size_t>(n));
     // A value that rounds to zero is written without a sign.
     const bool allZero = std::all_of(text.cbegin(), text.cend(), [](char ch) { return ch < '1' || ch > '9'; });
     if (!text.empty() && text.front() == '-' && allZero) text.erase(0, 1);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 #include <limits>
 #include <utility>
 
@@ -61,6 +63,24 @@ TEST(ChartTicks, LabelTexts) {
         SCOPED_TRACE(k.want);
         EXPECT_EQ(chart::TickLabel(k.v, k.low, k.high, k.decimals), k.want);
     }
+}
+
+// A program that takes its numeric locale from a German environment still
+// gets labels with a point. Runs where such a locale is installed.
+TEST(ChartTicks, LabelsKeepTheirPointInACommaLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no German locale installed";
+    const std::string label = chart::TickLabel(-2.5, -4, 4, 2);
+    const std::string general = chart::TickLabel(0.25, 0, 1, -2);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(label, "-2.50") << comma;
+    EXPECT_EQ(general, "0.25") << comma;
 }
 
 }  // namespace
