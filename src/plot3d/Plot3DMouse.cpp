@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TPlot3D mouse rotation: dragging with the left button turns the view by
-// 360 degrees per chart width (about z) and per chart height (tilt).
+// 360 degrees per chart width (about z) and per chart height (tilt); the
+// model turns, the widget tells its owner and paints.
 #include "TPlot3D.h"
 
 #include <QMouseEvent>

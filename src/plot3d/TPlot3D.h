@@ -6,10 +6,12 @@
 //
 // Every property write repaints at once unless SuppressPaint is on; wrap a
 // batch of writes in SetSuppressPaint(true) ... (false) to paint once at the
-// end. A paint draws straight into the window's off-screen buffer, which Qt
-// then shows; where that cannot be done at once (the window not yet on the
-// screen, a scaled screen) it is composed in an image of the chart's own and
-// copied over later.
+// end. The widget is a Qt adapter over the chart library: the properties'
+// rules, the geometry and the drawing pass are chart::TChartModel's and
+// chart::DrawPass's, painted here through the Qt sink. A paint draws
+// straight into the window's off-screen buffer, which Qt then shows; where
+// that cannot be done at once (the window not yet on the screen, a scaled
+// screen) it is composed in an image of the chart's own and copied over later.
 #pragma once
 
 #include "ChartModel.h"
@@ -28,7 +30,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QPainter;
 class TPlot3DCanvas;
@@ -204,7 +205,9 @@ public:
     // Runs the same drawing pass regardless of SuppressPaint and visibility
     // (for the headless renderer and tests) and returns the picture.
     QImage Render();
-    // The picture of the last paint as it is shown (blank before the first).
+    // The picture of the last paint as it is shown (blank before the first);
+    // where that paint went only to the window's buffer, drawn again as it
+    // was, never read from there.
     const QImage& OffscreenImage();
     // Runs the same drawing pass with any painter (an image of another size,
     // a vector picture, a printer): the chart's pixel (x, y) is the painter's
