@@ -9,6 +9,7 @@
 #include "ChartModel.h"
 #include "ChartSink.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -77,6 +78,28 @@ void DrawFrontEdges(const TChartModel& m, Sink& sink, int nearest) {
 // The grid's points projected, column by column.
 void ProjectGrid(const TChartModel& m, std::vector<Point>& points);
 
+// --- The mesh on fine grids --------------------------------------------------
+
+// On a fine grid a mesh line per grid line would turn the surface black: the
+// mesh keeps about this many lines per side.
+inline constexpr int kMeshLinesPerSide = 36;
+
+// The mesh runs on every k-th grid line of a side of this many points; k is
+// 1 (every line) up to 53 points.
+constexpr int MeshStep(int points) {
+    const int intervals = kMeshLinesPerSide - 1;
+    return std::max(1, (points - 1 + intervals / 2) / intervals);
+}
+
+// Whether grid line `line` (1 ... points) carries the mesh: the first line,
+// every k-th after it and the last one; a k-th line closer to the last than
+// half a step gives way to it.
+constexpr bool OnMesh(int line, int points) {
+    if (line == 1 || line == points) return true;
+    const int k = MeshStep(points);
+    return (line - 1) % k == 0 && 2 * (points - line) >= k;
+}
+
 template <ChartSink Sink>
 void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
     const TMatrix& grid = m.Grid();
@@ -91,20 +114,44 @@ void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
     };
 
     const bool mesh = m.MeshVisible();
+    // On a fine grid each cell is framed in its own colour and the mesh is
+    // drawn on its lines only, cell by cell, so that nearer cells hide it as
+    // they hide the cells behind them.
+    const bool sparse = mesh && (MeshStep(nc) > 1 || MeshStep(nr) > 1);
     sink.SetBrushColor(m.ColorHigh());
     sink.SetPenColor(m.ColorMesh());
     sink.BeginCells();
     // Back to front (see CellOrder).
     const TCellOrder order = m.CellOrder();
     for (int r = 0, j = order.rowFirst; r < nr - 1; ++r, j += order.rowStep) {
+        // A cell draws the mesh on its edges shared with the cells painted
+        // before it, which its fill has just covered, and on the surface's far
+        // borders: every segment once, after both cells beside it.
+        const int rowBefore = order.rowStep > 0 ? j : j + 1;
+        const int rowAfter = order.rowStep > 0 ? j + 1 : j;
+        const bool meshBefore = sparse && OnMesh(rowBefore, nr);
+        const bool meshAfter = sparse && r == nr - 2 && OnMesh(rowAfter, nr);
         for (int c = 0, i = order.columnFirst; c < nc - 1; ++c, i += order.columnStep) {
             const double value = m.CellValue(i, j);
             const TColor color = m.CodeColor(value);
             sink.SetBrushColor(color);
-            if (!mesh) sink.SetPenColor(color);
+            if (!mesh || sparse) sink.SetPenColor(color);
             const Point quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
             sink.CellDrawn(i, j, value);
             sink.Quad(quad);
+            if (!sparse) continue;
+            const int columnBefore = order.columnStep > 0 ? i : i + 1;
+            const int columnAfter = order.columnStep > 0 ? i + 1 : i;
+            const bool meshLeft = OnMesh(columnBefore, nc);
+            const bool meshRight = c == nc - 2 && OnMesh(columnAfter, nc);
+            if (!(meshBefore || meshAfter || meshLeft || meshRight)) continue;
+            // Each segment from its lower grid index to its higher one, so
+            // that both neighbours cover the same pixels.
+            sink.SetPenColor(m.ColorMesh());
+            if (meshBefore) sink.Line(point(i, rowBefore), point(i + 1, rowBefore));
+            if (meshAfter) sink.Line(point(i, rowAfter), point(i + 1, rowAfter));
+            if (meshLeft) sink.Line(point(columnBefore, j), point(columnBefore, j + 1));
+            if (meshRight) sink.Line(point(columnAfter, j), point(columnAfter, j + 1));
         }
     }
     sink.EndCells();

@@ -3,6 +3,7 @@
 // painted last under a pixel, from the same projection and the same order.
 #include "ChartModel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -51,10 +52,19 @@ std::optional<TPick> TChartModel::PickCell(Point p) const {
         return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(j - 1);
     };
     std::vector<Point> points(static_cast<std::size_t>(nc) * static_cast<std::size_t>(nr));
+    Point low = Project(GridModelX(1), GridModelY(1), ModelZ(grid_.Cell(1, 1))), high = low;
     for (int i = 1; i <= nc; ++i) {
         const double x = GridModelX(i);
-        for (int j = 1; j <= nr; ++j) points[index(i, j)] = Project(x, GridModelY(j), ModelZ(grid_.Cell(i, j)));
+        for (int j = 1; j <= nr; ++j) {
+            const Point q = Project(x, GridModelY(j), ModelZ(grid_.Cell(i, j)));
+            points[index(i, j)] = q;
+            low = {std::min(low.x, q.x), std::min(low.y, q.y)};
+            high = {std::max(high.x, q.x), std::max(high.y, q.y)};
+        }
     }
+    // Beside the whole surface no cell holds p: the walk over every cell
+    // (40,000 on the finest grid) is saved where the pointer is on the background.
+    if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y) return std::nullopt;
     const auto point = [&points, &index](int i, int j) { return points[index(i, j)]; };
 
     // Walk the cells front to back: the first that holds p was painted last.

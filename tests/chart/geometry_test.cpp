@@ -8,6 +8,9 @@
 
 #include <cmath>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,37 +138,54 @@ TEST_F(ChartGeometry, CornerChoice) {
     }
 }
 
-// Paints a flat 36 x 36 grid and returns the cells in painting order.
-std::vector<DrawEvent> PaintedCells(const TChartModel& chart) {
-    return Record(chart).Of(Stage::Cells, DrawEvent::Kind::Cell);
+// Keeps only which cells a pass paints, in order: cheap on the finest grid.
+struct CellOrderLog : chart::TRecorder {
+    void BeginStage(Stage) override {}
+    void Polygon(const Point*, int, TColor, TColor) override {}
+    void Cell(int column, int row, double) override { cells.emplace_back(column, row); }
+    void Line(Point, Point, TColor) override {}
+    void Text(Point, std::string_view, TColor) override {}
+    std::vector<std::pair<int, int>> cells;
+};
+
+// Paints the flat grid and returns the cells in painting order.
+std::vector<std::pair<int, int>> PaintedCells(const TChartModel& chart) {
+    CellOrderLog log;
+    chart::TNullSink null;
+    chart::TRecordedSink<chart::TNullSink> sink(null, log);
+    chart::TPassScratch scratch;
+    chart::DrawPass(chart, kWindowChart, sink, scratch);
+    return std::move(log.cells);
 }
 
-TEST_F(ChartGeometry, CellsArePaintedFarToNear) {
-    chart.Grid().Resize(36, 36);
+TEST_F(ChartGeometry, CellsArePaintedFarToNearOnEveryGrid) {
     const double angles[] = {0, 30, 66, 89, 90, 91, 120, 179, 180, 181, 200, 269, 270, 271, 300, 359, 360};
-    for (const double x : angles) {
-        for (const double z : angles) {
-            SCOPED_TRACE(testing::Message() << "view " << x << "/" << z);
-            View(x, z);
-            const auto cells = PaintedCells(chart);
-            ASSERT_EQ(cells.size(), 35u * 35u);
-            std::set<std::pair<int, int>> seen;
-            for (const auto& c : cells) seen.insert({c.column, c.row});
-            EXPECT_EQ(seen.size(), cells.size());
-            // Depth of a cell's centre must not fall along the inner loop (a
-            // row) nor between the same column of consecutive rows.
-            const auto depth = [this](const DrawEvent& c) {
-                const double cx = (chart.GridModelX(c.column) + chart.GridModelX(c.column + 1)) / 2;
-                const double cy = (chart.GridModelY(c.row) + chart.GridModelY(c.row + 1)) / 2;
-                return chart.Depth(cx, cy, 0);
-            };
-            for (std::size_t k = 1; k < cells.size(); ++k) {
-                if (k % 35 != 0) {
-                    ASSERT_EQ(cells[k].row, cells[k - 1].row);
-                    ASSERT_GE(depth(cells[k]), depth(cells[k - 1]) - 1e-9) << "cell " << k;
-                }
-                if (k >= 35) {
-                    ASSERT_GE(depth(cells[k]), depth(cells[k - 35]) - 1e-9) << "cell " << k;
+    for (const int n : {36, 50, 200}) {
+        chart.Grid().Resize(n, n);
+        const auto perRow = static_cast<std::size_t>(n - 1);
+        for (const double x : angles) {
+            for (const double z : angles) {
+                SCOPED_TRACE(testing::Message() << n << " points, view " << x << "/" << z);
+                View(x, z);
+                const auto cells = PaintedCells(chart);
+                ASSERT_EQ(cells.size(), perRow * perRow);
+                const std::set<std::pair<int, int>> seen(cells.begin(), cells.end());
+                EXPECT_EQ(seen.size(), cells.size());
+                // Depth of a cell's centre must not fall along the inner loop (a
+                // row) nor between the same column of consecutive rows.
+                const auto depth = [this](std::pair<int, int> c) {
+                    const double cx = (chart.GridModelX(c.first) + chart.GridModelX(c.first + 1)) / 2;
+                    const double cy = (chart.GridModelY(c.second) + chart.GridModelY(c.second + 1)) / 2;
+                    return chart.Depth(cx, cy, 0);
+                };
+                for (std::size_t k = 1; k < cells.size(); ++k) {
+                    if (k % perRow != 0) {
+                        ASSERT_EQ(cells[k].second, cells[k - 1].second);
+                        ASSERT_GE(depth(cells[k]), depth(cells[k - 1]) - 1e-9) << "cell " << k;
+                    }
+                    if (k >= perRow) {
+                        ASSERT_GE(depth(cells[k]), depth(cells[k - perRow]) - 1e-9) << "cell " << k;
+                    }
                 }
             }
         }
@@ -190,11 +210,11 @@ TEST_F(ChartGeometry, TraversalOfTheWindowsView) {
         View(k.x, k.z);
         const auto cells = PaintedCells(chart);
         ASSERT_EQ(cells.size(), 1225u);
-        EXPECT_EQ(cells[0].column, k.firstColumn);
-        EXPECT_EQ(cells[0].row, k.firstRow);
-        EXPECT_EQ(cells[1].column, k.secondColumn);
-        EXPECT_EQ(cells[1].row, k.firstRow);
-        EXPECT_EQ(cells.back().row, k.lastRow);
+        EXPECT_EQ(cells[0].first, k.firstColumn);
+        EXPECT_EQ(cells[0].second, k.firstRow);
+        EXPECT_EQ(cells[1].first, k.secondColumn);
+        EXPECT_EQ(cells[1].second, k.firstRow);
+        EXPECT_EQ(cells.back().second, k.lastRow);
     }
 }
 

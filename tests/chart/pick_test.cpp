@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -57,29 +59,46 @@ struct View {
     double ax, az;
 };
 
+struct PickCase {
+    int points;
+    chart::Size size;       // of the picture
+    double magnification;
+    int stride;             // between the pixels tried
+    std::size_t views;      // how many of the views
+    std::size_t cellsSeen;  // at least this many cells are checked per view
+};
+
 TEST(ChartPicking, FrontMostCellAgreesWithCellsPaintedInDrawingOrder) {
     const View views[] = {{66, 115}, {30, 20}, {120, 200}, {250, 300}, {200, 80}, {330, 250}, {80, 170}, {10, 350}};
-    for (const View v : views) {
+    // Cells of the finest grid are two or three pixels wide in the window's
+    // chart: magnified, their insides are a few pixels wide too.
+    const PickCase grids[] = {{36, kWindowChart, 1.33, 7, std::size(views), 150},
+                              {200, {2 * kWindowChart.width, 2 * kWindowChart.height}, 3, 29, 4, 150}};
+    for (const PickCase& g : grids)
+    for (const View v : std::span(views).first(g.views)) {
         chart::TChartModel chart;
         ApplyWindowSettings(chart);
         // Folds that hide one another from most directions.
-        SampleLikeWindow(chart, [](double x, double y) { return 3.5 * std::sin(1.3 * x) * std::cos(1.1 * y); });
+        SampleLikeWindow(chart, [](double x, double y) { return 3.5 * std::sin(1.3 * x) * std::cos(1.1 * y); }, g.points);
         chart.SetViewAngleX(v.ax);
         chart.SetViewAngleZ(v.az);
+        chart.SetMagnification(g.magnification);
+        chart.SetCentX(g.size.width / 2, g.size.width);
+        chart.SetCentY(g.size.height / 2, g.size.height);
 
         chart::TPixelPicture reference;
         IndexPainter painter(reference);
         chart::TPassScratch scratch;
-        chart::DrawPass(chart, kWindowChart, painter, scratch);
+        chart::DrawPass(chart, g.size, painter, scratch);
         const auto& cells = painter.cells;
-        ASSERT_EQ(cells.size(), 35u * 35u);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>((g.points - 1) * (g.points - 1)));
         const auto pixel = [&reference](int x, int y) { return reference.At(x, y); };
 
         // Pixels well inside one colour, so that no edge rule decides.
         std::set<std::pair<int, int>> seen;
         int background = 0;
-        for (int y = 1; y + 1 < reference.size.height; y += 7) {
-            for (int x = 1; x + 1 < reference.size.width; x += 7) {
+        for (int y = 1; y + 1 < reference.size.height; y += g.stride) {
+            for (int x = 1; x + 1 < reference.size.width; x += g.stride) {
                 const std::uint32_t c = pixel(x, y);
                 bool uniform = true;
                 for (int dy = -1; dy <= 1 && uniform; ++dy)
@@ -104,7 +123,7 @@ TEST(ChartPicking, FrontMostCellAgreesWithCellsPaintedInDrawingOrder) {
             }
         }
         // The comparison reached most visible cells and the background.
-        EXPECT_GT(seen.size(), 150u) << "view " << v.ax << "/" << v.az;
+        EXPECT_GT(seen.size(), g.cellsSeen) << g.points << " points, view " << v.ax << "/" << v.az;
         EXPECT_GT(background, 0);
     }
 }

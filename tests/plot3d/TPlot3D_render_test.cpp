@@ -297,11 +297,13 @@ TEST(ChartCells, FilledDirectlyOrByThePainterTheyLookTheSame) {
          }},
         {"larger than the picture", [](TPlot3D& p) { p.SetMagnification(p.Magnification() * 3); }},
     };
+    // On the finest grid the mesh runs on every sixth line, cells framed in their own colour.
+    for (const int n : {36, 200})
     for (const Look& look : looks) {
-        SCOPED_TRACE(look.what);
+        SCOPED_TRACE(testing::Message() << look.what << ", " << n << " points");
         TPlot3D chart;
         ApplyWindowSettings(chart);
-        SampleLikeWindow(chart, DefaultSurface);
+        SampleLikeWindow(chart, DefaultSurface, n);
         look.set(chart);
         QColor brushAfter;
         chart.OnDataRendered = [&](TPlot3D&, QPainter& canvas) { brushAfter = canvas.brush().color(); };
@@ -310,7 +312,7 @@ TEST(ChartCells, FilledDirectlyOrByThePainterTheyLookTheSame) {
         const QImage direct = chart.Render();
         chart.SetRecorder(nullptr);
         const auto cells = log.Of(Stage::Cells, DrawEvent::Kind::Polygon);
-        ASSERT_EQ(cells.size(), 1225u);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>((n - 1) * (n - 1)));
         EXPECT_EQ(FromQColor(brushAfter), cells.back().brush);
 
         QImage painted(direct.size(), QImage::Format_RGB32);
