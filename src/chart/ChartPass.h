@@ -114,9 +114,10 @@ void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
     };
 
     const bool mesh = m.MeshVisible();
-    // On a fine grid each cell is framed in its own colour and the mesh is
-    // drawn on its lines only, cell by cell, so that nearer cells hide it as
-    // they hide the cells behind them.
+    // On a fine grid the cells are filled without their outlines and the
+    // mesh is drawn on its lines only, cell by cell, so that nearer cells hide
+    // it as they hide the cells behind them (an outline in the cell's colour
+    // would also cut the mesh lines where cells are thin).
     const bool sparse = mesh && (MeshStep(nc) > 1 || MeshStep(nr) > 1);
     sink.SetBrushColor(m.ColorHigh());
     sink.SetPenColor(m.ColorMesh());
@@ -135,19 +136,20 @@ void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
             const double value = m.CellValue(i, j);
             const TColor color = m.CodeColor(value);
             sink.SetBrushColor(color);
-            if (!mesh || sparse) sink.SetPenColor(color);
+            if (!mesh) sink.SetPenColor(color);
             const Point quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
             sink.CellDrawn(i, j, value);
-            sink.Quad(quad);
-            if (!sparse) continue;
+            if (!sparse) {
+                sink.Quad(quad);
+                continue;
+            }
+            sink.FillCell(quad);
             const int columnBefore = order.columnStep > 0 ? i : i + 1;
             const int columnAfter = order.columnStep > 0 ? i + 1 : i;
             const bool meshLeft = OnMesh(columnBefore, nc);
             const bool meshRight = c == nc - 2 && OnMesh(columnAfter, nc);
             if (!(meshBefore || meshAfter || meshLeft || meshRight)) continue;
-            // Each segment from its lower grid index to its higher one, so
-            // that both neighbours cover the same pixels.
-            sink.SetPenColor(m.ColorMesh());
+            // Each segment from its lower grid index to its higher one.
             if (meshBefore) sink.Line(point(i, rowBefore), point(i + 1, rowBefore));
             if (meshAfter) sink.Line(point(i, rowAfter), point(i + 1, rowAfter));
             if (meshLeft) sink.Line(point(columnBefore, j), point(columnBefore, j + 1));

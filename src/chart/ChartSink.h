@@ -13,8 +13,13 @@
 //   Polygon(points, n)          filled by the odd-even rule, then outlined
 //   BeginCells() ... EndCells() the surface's cells; in between, cells come
 //                               as Quad(points) (four corners, filled and
-//                               outlined like a polygon), each announced by
-//                               CellDrawn(column, row, value)
+//                               outlined like a polygon) or, on a fine grid
+//                               whose mesh runs on some lines only, as
+//                               FillCell(points): filled in the brush's
+//                               colour without an outline where the sink
+//                               draws pixels one to one, else framed in
+//                               that colour so that no seam shows; each
+//                               announced by CellDrawn(column, row, value)
 //   Line(from, to)              covers its start pixel, stops one short of
 //                               its end
 //   SetLabelFont(pixels)        the scale labels' font, by pixel size
@@ -46,6 +51,7 @@ concept ChartSink = requires(S& sink, TColor color, Size size, const Point* poin
     sink.BeginCells();
     sink.CellDrawn(count, count, value);
     sink.Quad(points);
+    sink.FillCell(points);
     sink.EndCells();
     sink.Line(p, p);
     sink.SetLabelFont(count);
@@ -88,6 +94,11 @@ public:
         inner_.Quad(points);
         recorder_.Polygon(points, 4, pen_, brush_);
     }
+    // Told as a polygon outlined in its own colour: the same look.
+    void FillCell(const Point* points) {
+        inner_.FillCell(points);
+        recorder_.Polygon(points, 4, brush_, brush_);
+    }
     void EndCells() { inner_.EndCells(); }
     void Line(Point from, Point to) {
         inner_.Line(from, to);
@@ -122,6 +133,7 @@ public:
     void BeginCells() {}
     void CellDrawn(int, int, double) {}
     void Quad(const Point*) {}
+    void FillCell(const Point*) {}
     void EndCells() {}
     void Line(Point, Point) {}
     void SetLabelFont(int) {}

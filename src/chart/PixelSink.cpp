@@ -30,18 +30,19 @@ void TPixelSink::FillBackground(TColor c, Size size) {
 }
 
 void TPixelSink::Polygon(const Point* points, int count) {
-    if (filled_ && count == 4) {
-        const int w = picture_.size.width, h = picture_.size.height;
-        const bool inside = std::all_of(points, points + 4, [w, h](Point p) {
-            return p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h;
-        });
-        if (inside && w > 0)
-            FillQuad(reinterpret_cast<std::uint8_t*>(picture_.pixels.data()),
-                     static_cast<std::ptrdiff_t>(w) * 4, points, brush_);
-        else
-            FillClipped(points);
-    }
+    if (filled_ && count == 4) Fill(points);
     for (int k = 0; k < count; ++k) Line(points[k], points[(k + 1) % count]);
+}
+
+void TPixelSink::Fill(const Point* points) {
+    const int w = picture_.size.width, h = picture_.size.height;
+    const bool inside =
+        std::all_of(points, points + 4, [w, h](Point p) { return p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h; });
+    if (inside && w > 0)
+        FillQuad(reinterpret_cast<std::uint8_t*>(picture_.pixels.data()), static_cast<std::ptrdiff_t>(w) * 4, points,
+                 brush_);
+    else
+        FillClipped(points);
 }
 
 // The same rule as FillQuad, for corners anywhere: each edge's crossing is

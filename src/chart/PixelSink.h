@@ -52,6 +52,7 @@ public:
     void BeginCells() {}
     void CellDrawn(int, int, double) {}
     void Quad(const Point* points) { Polygon(points, 4); }
+    void FillCell(const Point* points) { Fill(points); }
     void EndCells() {}
     void Line(Point from, Point to);
     void SetLabelFont(int) {}
@@ -65,6 +66,7 @@ private:
         picture_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.size.width) +
                         static_cast<std::size_t>(x)] = pen_;
     }
+    void Fill(const Point* corners);
     void FillClipped(const Point* corners);
 
     TPixelPicture& picture_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mesh on fine grids: about 36 lines per side, every segment of them
-// drawn once and after both cells beside it, cells framed in their own
-// colour, and the picture as light as on the default grid. The pass at any
+// drawn once and after both cells beside it, cells without outlines of
+// another colour, and the picture as light as on the default grid. The pass at any
 // density allocates nothing once its scratch and picture are sized.
 #include "ChartPass.h"
 #include "PixelSink.h"
@@ -123,7 +123,7 @@ TEST_F(ChartMeshPass, OnAFineGridEveryMeshSegmentIsDrawnOnceAfterBothCellsBeside
             model.SetViewAngleZ(v.az);
             const Drawn d = Analyse(model);
             ASSERT_EQ(d.quads.size(), static_cast<std::size_t>((n - 1) * (n - 1)));
-            // Framed in their own colour: the mesh shows only on its lines.
+            // No outline of another colour: the mesh shows only on its lines.
             for (const DrawEvent& q : d.quads) ASSERT_EQ(q.pen, q.brush);
             std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, int> times;
             for (const Drawn::Segment& s : d.segments) {

@@ -42,6 +42,7 @@ public:
         cells.emplace_back(column, row);
     }
     void Quad(const Point* points) { pixels_.Quad(points); }
+    void FillCell(const Point* points) { pixels_.FillCell(points); }
     void EndCells() {}
     void Line(Point, Point) {}
     void SetLabelFont(int) {}

@@ -297,7 +297,7 @@ TEST(ChartCells, FilledDirectlyOrByThePainterTheyLookTheSame) {
          }},
         {"larger than the picture", [](TPlot3D& p) { p.SetMagnification(p.Magnification() * 3); }},
     };
-    // On the finest grid the mesh runs on every sixth line, cells framed in their own colour.
+    // On the finest grid the mesh runs on every sixth line, the cells filled without outlines.
     for (const int n : {36, 200})
     for (const Look& look : looks) {
         SCOPED_TRACE(testing::Message() << look.what << ", " << n << " points");

@@ -184,6 +184,30 @@ public:
         painter_.drawPolygon(corners, 4);
     }
 
+    // Filled straight into the pixels where cells are; the painter fills
+    // without a pen where it draws one to one, and frames the cell in its own
+    // colour on scaled and vector targets, whose smoothing would show seams.
+    void FillCell(const chart::Point* points) {
+        if (directFill_ && brush_ == Brush::Solid && OnImage(points)) {
+            chart::FillQuad(bits_, bytesPerLine_, points,
+                            qRgb(ColorRed(brushColor_), ColorGreen(brushColor_), ColorBlue(brushColor_)));
+            return;
+        }
+        SyncPainterBrush();
+        const QPen pen = painter_.pen();
+        if (cache_.hairlines) {
+            painter_.setPen(Qt::NoPen);
+        } else {
+            QPen framed = pen;
+            framed.setColor(ToQColor(brushColor_));
+            painter_.setPen(framed);
+        }
+        const QPoint corners[4] = {{points[0].x, points[0].y}, {points[1].x, points[1].y},
+                                   {points[2].x, points[2].y}, {points[3].x, points[3].y}};
+        painter_.drawPolygon(corners, 4);
+        painter_.setPen(pen);
+    }
+
     void EndCells() {
         SyncPainterBrush();
         directFill_ = false;
