@@ -37,6 +37,39 @@
     </message>
 </context>
 <context>
+    <name>TPictureCommands</name>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>„%1“ existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Bild wird gespeichert …</source>
+        <translation>Saving the picture …</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in die Datei „%1“ gedruckt werden.
+
+%2</source>
+        <translation>The picture could not be printed into the file “%1”.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Tfplot3d</name>
     <message>
         <source>Feinheit</source>

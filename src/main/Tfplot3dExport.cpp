@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,8 +17,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSpinBox>
 #include <array>
+#include <memory>
 
 #include "ChartDesign.h"
 #include "PictureCommands.h"
@@ -78,6 +82,36 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize own) {
     return QSize(width->value(), height->value());
 }
 
+// From this many pixels a picture takes a noticeable while to draw and
+// encode (some megapixels), and a progress dialog lets the user stop it.
+constexpr qint64 LongExportPixels = 4'000'000;
+
+// Between the encoder and the writer while a long save goes on: keeps the
+// progress dialog alive and, once it is cancelled, refuses the rest, so the
+// writer removes its temporary file and leaves the old file as it was.
+class TSaveProgress : public picture::TPassThroughDevice {
+public:
+    TSaveProgress(picture::TCheckedDevice& below, QProgressDialog& dialog) : TPassThroughDevice(below), dialog_(dialog) {
+        clock_.start();
+    }
+
+protected:
+    qint64 Admit(qint64 size) override {
+        // Often enough for a responsive button, seldom enough to cost nothing.
+        if (clock_.elapsed() >= 50) {
+            QCoreApplication::processEvents();
+            clock_.restart();
+        }
+        if (!dialog_.wasCanceled()) return size;
+        Refuse(safefile::TProblem::Cancelled);
+        return 0;
+    }
+
+private:
+    QProgressDialog& dialog_;
+    QElapsedTimer clock_;
+};
+
 }  // namespace
 
 TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sampling::TSampleRecord& record)
@@ -126,6 +160,16 @@ TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sa
         return dialog.exec() == QDialog::Accepted;
     };
     ShowError = [this](const QString& title, const QString& text) { QMessageBox::warning(&window_, title, text); };
+    ConfirmReplace = [this](const QString& fileName) {
+        QMessageBox box(QMessageBox::Question, tr("Datei ersetzen"),
+                        tr("„%1“ existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(fileName).fileName()),
+                        QMessageBox::NoButton, &window_);
+        // The box's own texts, so that no English button appears in it.
+        const QPushButton* replace = box.addButton(tr("Ersetzen"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(tr("Abbrechen"), QMessageBox::RejectRole));
+        box.exec();
+        return box.clickedButton() == replace;
+    };
     lastFolder_ = QDir::homePath();
 }
 
@@ -141,21 +185,27 @@ std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFil
         for (const TFilter& f : Filters())
             if (f.text == chosen) dialog.setDefaultSuffix(picture::ExtensionOf(f.format));
     });
+    // The question comes below, once the name has its extension.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(lastFolder_);
     dialog.selectFile(QStringLiteral("Flächenfunktion.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-
     TPictureRequest request;
-    request.fileName = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(request.fileName).absolutePath();
-    // The file's extension decides; without a known one, the chosen filter
-    // does and gives the name its extension.
-    if (const auto byName = picture::FormatOfFile(request.fileName)) {
-        request.format = *byName;
-    } else {
-        for (const TFilter& f : Filters())
-            if (f.text == dialog.selectedNameFilter()) request.format = f.format;
-        request.fileName += u'.' + picture::ExtensionOf(request.format);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        request.fileName = dialog.selectedFiles().constFirst();
+        lastFolder_ = QFileInfo(request.fileName).absolutePath();
+        // The file's extension decides; without a known one, the chosen filter
+        // does and gives the name its extension.
+        if (const auto byName = picture::FormatOfFile(request.fileName)) {
+            request.format = *byName;
+        } else {
+            for (const TFilter& f : Filters())
+                if (f.text == dialog.selectedNameFilter()) request.format = f.format;
+            request.fileName += u'.' + picture::ExtensionOf(request.format);
+        }
+        if (!QFileInfo::exists(request.fileName) || !ConfirmReplace || ConfirmReplace(request.fileName)) break;
+        // Not replaced: back to the dialog for another name.
+        dialog.selectFile(QFileInfo(request.fileName).fileName());
     }
     const auto size = AskPictureSize(&window_, chart_.size());
     if (!size) return std::nullopt;
@@ -164,13 +214,22 @@ std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFil
 }
 
 std::optional<QString> TPictureCommands::AskTableFile() {
-    QString fileName = QFileDialog::getSaveFileName(&window_, QStringLiteral("Wertetabelle speichern"),
-                                                    QDir(lastFolder_).filePath(QStringLiteral("Wertetabelle.csv")),
-                                                    QStringLiteral("CSV-Datei (*.csv)"));
-    if (fileName.isEmpty()) return std::nullopt;
-    if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
-    lastFolder_ = QFileInfo(fileName).absolutePath();
-    return fileName;
+    QFileDialog dialog(&window_, QStringLiteral("Wertetabelle speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("CSV-Datei (*.csv)"));
+    // The question comes below, once the name has its extension.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDirectory(lastFolder_);
+    dialog.selectFile(QStringLiteral("Wertetabelle.csv"));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        QString fileName = dialog.selectedFiles().constFirst();
+        if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
+        lastFolder_ = QFileInfo(fileName).absolutePath();
+        if (!QFileInfo::exists(fileName) || !ConfirmReplace || ConfirmReplace(fileName)) return fileName;
+        dialog.selectFile(QFileInfo(fileName).fileName());
+    }
 }
 
 void TPictureCommands::CopyPictureC() {
@@ -180,7 +239,28 @@ void TPictureCommands::CopyPictureC() {
 void TPictureCommands::SavePictureC() {
     const std::optional<TPictureRequest> request = ChoosePictureFile ? ChoosePictureFile() : std::nullopt;
     if (!request) return;
-    if (const auto failure = picture::SavePicture(chart_, request->fileName, request->format, request->size))
+    std::unique_ptr<QProgressDialog> progress;
+    picture::TLayer layer;
+    if (static_cast<qint64>(request->size.width()) * request->size.height() >= LongExportPixels) {
+        progress = std::make_unique<QProgressDialog>(tr("Das Bild wird gespeichert …"), tr("Abbrechen"), 0, 0, &window_);
+        progress->setObjectName(QStringLiteral("SaveProgress"));
+        progress->setWindowTitle(QStringLiteral("Bild speichern"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setAutoReset(false);
+        progress->setAutoClose(false);
+        progress->setMinimumDuration(0);
+        progress->show();
+        // Drawn before the picture is, which takes its while first.
+        QCoreApplication::processEvents();
+        layer = [&progress](picture::TCheckedDevice& below) {
+            return std::make_unique<TSaveProgress>(below, *progress);
+        };
+    }
+    const auto failure = picture::SavePicture(chart_, request->fileName, request->format, request->size, layer);
+    // A cancel is the user's own: the old file stays, and nothing needs saying.
+    const bool cancelled = progress && progress->wasCanceled();
+    progress.reset();
+    if (failure && !cancelled)
         ShowError(QStringLiteral("Bild speichern"),
                   QStringLiteral("Das Bild konnte nicht nach „%1“ gespeichert werden.\n\n%2")
                       .arg(QDir::toNativeSeparators(request->fileName), *failure));
@@ -190,8 +270,13 @@ void TPictureCommands::PrintPictureC() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Flächenfunktion"));
     if (!ChoosePrinter || !ChoosePrinter(printer)) return;
-    if (const auto failure = picture::PrintChart(chart_, printer))
-        ShowError(QStringLiteral("Drucken"), QStringLiteral("Das Bild konnte nicht gedruckt werden.\n\n%1").arg(*failure));
+    const auto failure = picture::PrintChart(chart_, printer);
+    if (!failure) return;
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    ShowError(QStringLiteral("Drucken"),
+              toFile ? tr("Das Bild konnte nicht in die Datei „%1“ gedruckt werden.\n\n%2")
+                           .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure)
+                     : QStringLiteral("Das Bild konnte nicht gedruckt werden.\n\n%1").arg(*failure));
 }
 
 void TPictureCommands::SaveTableC() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "Desktop.h"
+#include "SafeFile.h"
 #include "Tfplot3d.h"
 #include "cmdline.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     // --help and --version answer before any window system is touched.
     if (const auto exitCode = fplot3d::HandleCommandLine(argc, argv)) return *exitCode;
 
+    // Ctrl+C or SIGTERM during a save leaves no temporary file behind.
+    safefile::InstallSignalCleanup();
     QApplication app(argc, argv);
     fplot3d::SetDesktopIdentity();
     fplot3d::InstallTranslations(app, fplot3d::SystemLanguage(), fplot3d::TranslationFolders());

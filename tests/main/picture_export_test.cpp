@@ -5,6 +5,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,8 +19,11 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <charconv>
+#include <functional>
+#include <map>
 
 #include "PictureExport.h"
+#include "small_tmpfs.h"
 #include "picture_compare.h"
 #include "window_fixture.h"
 
@@ -322,6 +328,227 @@ TEST_F(PictureTest, FailureIsToldAndLeavesNoFileAndTheOldFileAsItWas) {
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/tabelle.csv")));
     window->Control<TSpinEdit>("Rx2")->SetValue(200);
     EXPECT_EQ(Chart().ViewAngleZ(), 200);
+}
+
+// Answers the modal dialogs that come up, one step each, as a user would:
+// each step looks at the active modal widget and says whether it acted.
+class TDialogScript {
+public:
+    using TStep = std::function<bool(QWidget*)>;
+    explicit TDialogScript(std::vector<TStep> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (next_ < steps_.size() && modal && steps_[next_](modal)) ++next_;
+        });
+        timer_.start(10);
+    }
+    bool done() const { return next_ == steps_.size(); }
+
+private:
+    std::vector<TStep> steps_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
+
+TDialogScript::TStep TypeName(const QString& name) {
+    return [name](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return false;
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    };
+}
+
+TDialogScript::TStep CancelFileDialog() {
+    return [](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog) dialog->reject();
+        return dialog != nullptr;
+    };
+}
+
+TDialogScript::TStep AcceptSize() {
+    return [](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || qobject_cast<QFileDialog*>(w) || dialog->windowTitle() != QStringLiteral("Bildgröße")) return false;
+        dialog->accept();
+        return true;
+    };
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+struct OverwriteCase {
+    const char* name;
+    bool table;           // "Wertetabelle speichern …", else "Bild speichern …"
+    const char* typed;    // what the user types into the file dialog
+    const char* existing; // a file already there, or nullptr
+    bool replace;         // the answer to the question
+    const char* asked;    // the name the question names, or nullptr for none
+    const char* written;  // the file that gets new content, or nullptr
+};
+void PrintTo(const OverwriteCase& row, std::ostream* out) { *out << row.name; }
+
+class Overwrite : public PictureTest, public testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(Overwrite, AskedWithTheFinalNameBeforeAnythingIsReplaced) {
+    const OverwriteCase& c = GetParam();
+    // The real dialogs, answered by the script below.
+    TPictureCommands& commands = window->Pictures();
+    QStringList asked;
+    commands.ConfirmReplace = [&](const QString& fileName) {
+        asked << fileName;
+        return c.replace;
+    };
+    const QByteArray old = "alter Inhalt";
+    if (c.existing) {
+        QFile f(Path(c.existing));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    std::vector<TDialogScript::TStep> steps{TypeName(dir.filePath(QString::fromUtf8(c.typed)))};
+    if (c.asked && !c.replace) steps.push_back(CancelFileDialog());  // back in the dialog, the user gives up
+    else if (!c.table) steps.push_back(AcceptSize());
+    const TDialogScript script(std::move(steps));
+    (c.table ? commands.SaveTable : commands.SavePicture)->trigger();
+
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(asked, c.asked ? QStringList{Path(c.asked)} : QStringList{});
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    if (c.existing && (!c.written || QString::fromUtf8(c.written) != QString::fromUtf8(c.existing))) {
+        EXPECT_EQ(Bytes(Path(c.existing)), old);
+    }
+    if (c.written) {
+        const QByteArray now = Bytes(Path(c.written));
+        EXPECT_NE(now, old);
+        EXPECT_TRUE(c.table ? now.startsWith("x,y,z,F,Status") : !QImage::fromData(now).isNull());
+    }
+}
+
+const OverwriteCase kOverwrites[] = {
+    {"TableNameWithoutExtensionKept", true, "werte", "werte.csv", false, "werte.csv", nullptr},
+    {"TableNameWithoutExtensionReplaced", true, "werte", "werte.csv", true, "werte.csv", "werte.csv"},
+    {"TableNewName", true, "neu", nullptr, false, nullptr, "neu.csv"},
+    {"PictureUnknownExtensionKept", false, "bild.jpg", "bild.jpg.png", false, "bild.jpg.png", nullptr},
+    {"PictureUnknownExtensionReplaced", false, "bild.jpg", "bild.jpg.png", true, "bild.jpg.png", "bild.jpg.png"},
+    {"PictureNameOfAnotherFileIsNoQuestion", false, "bild.jpg", "bild.jpg", false, nullptr, "bild.jpg.png"},
+    {"PictureWithItsExtensionKept", false, "bild.svg", "bild.svg", false, "bild.svg", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Overwrite, testing::ValuesIn(kOverwrites),
+                         [](const testing::TestParamInfo<OverwriteCase>& row) { return std::string(row.param.name); });
+
+TEST_F(PictureTest, LongExportShowsProgressAndAbbrechenLeavesTheOldFile) {
+    const QSize large(2500, 2000);  // five megapixels
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "left to finish");
+        const QByteArray old = "altes Bild";
+        {
+            QFile f(Path("gross.png"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        error = {};
+        QString label, button;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible() && label.isEmpty()) {
+                    label = progress->labelText();
+                    if (const auto* b = progress->findChild<QPushButton*>()) button = b->text();
+                    if (cancel) progress->cancel();
+                }
+        });
+        watch.start(0);
+        Save(Path("gross.png"), picture::TFormat::Png, large);
+        watch.stop();
+        EXPECT_EQ(label, QStringLiteral("Das Bild wird gespeichert …"));
+        EXPECT_EQ(button, QStringLiteral("Abbrechen"));
+        EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+        if (cancel) {
+            EXPECT_EQ(Bytes(Path("gross.png")), old);
+        } else {
+            EXPECT_EQ(QImage(Path("gross.png")).size(), large);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("gross.png")});
+    }
+    // A small picture is saved without one.
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) shown |= qobject_cast<QProgressDialog*>(w) && w->isVisible();
+    });
+    watch.start(0);
+    Save(Path("klein.png"), picture::TFormat::Png, Chart().size());
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(PictureTest, OnAFullDiskEveryCommandTellsAndKeepsTheOldFile) {
+    TSmallTmpfs disk(64);
+    if (!disk.mounted()) GTEST_SKIP() << disk.skipReason();
+    const auto on = [&](const char* name) { return QString::fromStdString(disk / name); };
+    // Valid files; the window's own where they fit.
+    Save(on("bild.png"), picture::TFormat::Png, QSize(100, 80));
+    Save(on("bild.pdf"), picture::TFormat::Pdf, QSize(100, 80));
+    ASSERT_EQ(error.shown, 0) << error.text.toStdString();
+    const auto put = [&](const char* name, const QByteArray& bytes) {
+        QFile f(on(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    put("bild.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>\n");
+    put("werte.csv", "x,y,z,F,Status\r\n1,1,1,1,0\r\n");
+    // A printed page does not fit twice: a small one stands in.
+    put("druck.pdf", "%PDF-1.4\n1 0 obj <</Type /Catalog /Pages 2 0 R>> endobj\n"
+                     "2 0 obj <</Type /Pages /Kids [3 0 R] /Count 1>> endobj\n"
+                     "3 0 obj <</Type /Page /Parent 2 0 R /MediaBox [0 0 10 10]>> endobj\n"
+                     "trailer <</Root 1 0 R>>\n%%EOF\n");
+    const QStringList names{"bild.png", "bild.pdf", "bild.svg", "werte.csv", "druck.pdf"};
+    std::map<QString, QByteArray> old;
+    for (const QString& n : names) old[n] = Bytes(on(n.toLatin1().constData()));
+    ASSERT_FALSE(QImage::fromData(old["bild.png"]).isNull());
+    ASSERT_TRUE(QSvgRenderer(old["bild.svg"]).isValid());
+
+    window->Pictures().ChooseTableFile = [&] { return std::optional<QString>(on("werte.csv")); };
+    window->Pictures().ChoosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(on("druck.pdf"));
+        return true;
+    };
+    for (const std::size_t left : {std::size_t{0}, std::size_t{4096}}) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(disk.FillLeaving(left));
+        error = {};
+        Save(on("bild.png"), picture::TFormat::Png, QSize(2000, 1600));
+        Save(on("bild.pdf"), picture::TFormat::Pdf, Chart().size());
+        Save(on("bild.svg"), picture::TFormat::Svg, Chart().size());
+        window->Pictures().SaveTable->trigger();
+        window->Pictures().PrintPicture->trigger();
+        EXPECT_EQ(error.shown, 5);
+        EXPECT_TRUE(error.text.endsWith(QStringLiteral("\n\nDer Datenträger ist voll."))) << error.text.toStdString();
+        for (const QString& n : names) EXPECT_TRUE(Bytes(on(n.toLatin1().constData())) == old[n]) << n.toStdString();
+        QStringList expected = names;
+        expected << QStringLiteral(".fill");
+        expected.sort();
+        EXPECT_EQ(QDir(on("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+        disk.Unfill();
+    }
+    // With room (the PDF picture taken away for it), the picture and the
+    // printed page are written whole.
+    ASSERT_TRUE(QFile::remove(on("bild.pdf")));
+    error = {};
+    Save(on("bild.png"), picture::TFormat::Png, QSize(100, 80));
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    window->Pictures().PrintPicture->trigger();
+    EXPECT_EQ(error.shown, 0) << error.text.toStdString();
+    EXPECT_EQ(QImage(on("bild.png")).size(), QSize(100, 80));
+    const QByteArray printed = Bytes(on("druck.pdf"));
+    EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF"));
+    EXPECT_NE(printed, old["druck.pdf"]);
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ public:
     std::function<bool(QPrinter&)> ChoosePrinter;
     // Tells of a failure (title, text).
     std::function<void(const QString&, const QString&)> ShowError;
+    // Asks before an existing file is replaced, given its final name (the
+    // extension added); true replaces it.
+    std::function<bool(const QString&)> ConfirmReplace;
 
 private:
     void CopyPictureC();
