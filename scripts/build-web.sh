@@ -29,7 +29,7 @@ fi
 
 # Optimised for size: the page loads all of it before the first picture.
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DFPLOT3D_WITH_QT=OFF -DFPLOT3D_BUILD_BENCH=OFF -DFPLOT3D_TEST_PER_BINARY=ON \
+  -DFPLOT3D_WITH_QT=OFF -DFPLOT3D_BUILD_BENCH=OFF -DFPLOT3D_TEST_PER_BINARY=ON -DFPLOT3D_WARNINGS_AS_ERRORS=ON \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" "${launcher[@]}" >/dev/null
 cmake --build build-web -j"$jobs"
 web/assemble.py web build-web build-web/site

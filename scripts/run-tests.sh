@@ -6,7 +6,8 @@
 #                                         edition, and every test of both
 #   scripts/run-tests.sh sanitize fuzz    what CI adds (see .ci/run)
 # Stages:
-#   release   Release build in build/, every test, each case in its own process
+#   release   Release build in build/, every test, each case in its own process;
+#             in every stage the program's own warnings are errors
 #   sanitize  the same suite built with AddressSanitizer, LeakSanitizer and
 #             UndefinedBehaviorSanitizer in build-asan/ (any report fails it),
 #             each test binary in one process
@@ -28,7 +29,7 @@ fi
 
 release() {
   echo "== release build and tests"
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DFPLOT3D_WARNINGS_AS_ERRORS=ON "${launcher[@]}"
   cmake --build build -j"$jobs"
   ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 }
@@ -41,7 +42,8 @@ sanitize() {
   # run in the release stage.
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-        -DFPLOT3D_SANITIZE=ON -DFPLOT3D_BUILD_BENCH=OFF -DFPLOT3D_TEST_PER_BINARY=ON "${launcher[@]}"
+        -DFPLOT3D_SANITIZE=ON -DFPLOT3D_BUILD_BENCH=OFF -DFPLOT3D_TEST_PER_BINARY=ON \
+        -DFPLOT3D_WARNINGS_AS_ERRORS=ON "${launcher[@]}"
   cmake --build build-asan -j"$jobs"
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
