@@ -72,10 +72,9 @@ void FillGrid(const Points& p, Grid& out, Eval eval) {
 
 void SampleFormula(benchmark::State& state, const std::string& formula, double q, int points = N) {
     fktint::ResetInterpreterState();
-    fktint::ParamQ = q;
     TMatrix grid;
     for (auto _ : state) {
-        sampling::SampleSurface(formula, DefaultRanges, points, grid);
+        sampling::SampleSurface(formula, DefaultRanges, q, points, grid);
         benchmark::DoNotOptimize(grid.Cell(points, points));
     }
     state.SetItemsProcessed(state.iterations() * points * points);

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TPlot3D& chart = *road.chart;
     chart.SetSuppressPaint(true);
     design::SetRanges(chart, sampling::ChartRanges(fields));
-    sampling::SampleSurface(formula, design::RangesOf(chart), chart.Grid());
+    sampling::SampleSurface(formula, design::RangesOf(chart), fktint::ParamQ, chart.Grid());
     chart.SetSuppressPaint(false);
     if (!std::isfinite(chart.ZScale()) || !std::isfinite(chart.ZOffset())) std::abort();
 

@@ -11,7 +11,8 @@
 #include "sampling.h"
 
 void Tfplot3d::FormShow() {
-    sampling::SampleSurface(state_.FormulaText, design::RangesOf(*P3D1), state_.Fineness, P3D1->Grid(),
+    // Q as the Q field or the animation stored it last.
+    sampling::SampleSurface(state_.FormulaText, design::RangesOf(*P3D1), fktint::ParamQ, state_.Fineness, P3D1->Grid(),
                             sampleRecord_);
 }
 

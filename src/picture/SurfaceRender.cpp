@@ -35,9 +35,9 @@ void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
     // The window's first draw command: the formula over the design ranges,
     // then the ranges from the fields and the formula again. Repeating the
     // first pass keeps formulas that draw random numbers in step with it.
-    fktint::ParamQ = s.q;
+    fktint::ParamQ = s.q;  // the interval fields may read Q too
     const std::string formula = design::ToFormulaText(s.formula);
-    sampling::SampleSurface(formula, design::RangesOf(chart), s.grid, chart.Grid());
+    sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid());
     const sampling::TFieldValues fields{.xLow = design::FieldValue(s.xLow),
                                         .yLow = design::FieldValue(s.yLow),
                                         .zLow = design::FieldValue(s.zLow),
@@ -45,7 +45,7 @@ void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
                                         .yHigh = design::FieldValue(s.yHigh),
                                         .zHigh = design::FieldValue(s.zHigh)};
     design::SetRanges(chart, sampling::ChartRanges(fields));
-    sampling::SampleSurface(formula, design::RangesOf(chart), s.grid, chart.Grid());
+    sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid());
 
     // A first pass leaves the window's label style on the canvas, as the
     // window's earlier paints do. Only the scale labels use it: without them

@@ -56,7 +56,8 @@ struct Recorder {
 };
 
 template <class Keep>
-void Sample(std::string_view formula, const TChartRanges& r, int points, TMatrix& grid, const Keep& keep) {
+void Sample(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid, const Keep& keep) {
+    fktint::ParamQ = q;  // where the formula's Q reads it
     const int n = std::clamp(points, 2, MaxGridPoints);
     const auto size = static_cast<std::size_t>(n);
     if (grid.NrOfColumns() != n || grid.NrOfRows() != n) grid.Resize(n, n);
@@ -88,27 +89,27 @@ void Sample(std::string_view formula, const TChartRanges& r, int points, TMatrix
 
 }  // namespace
 
-void SampleSurface(std::string_view formula, const TChartRanges& r, int points, TMatrix& grid) {
-    Sample(formula, r, points, grid, NoRecord{});
+void SampleSurface(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid) {
+    Sample(formula, r, q, points, grid, NoRecord{});
 }
 
-void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid) {
-    SampleSurface(formula, r, GridPoints, grid);
+void SampleSurface(std::string_view formula, const TChartRanges& r, double q, TMatrix& grid) {
+    SampleSurface(formula, r, q, GridPoints, grid);
 }
 
-void SampleSurface(std::string_view formula, const TChartRanges& r, int points, TMatrix& grid,
+void SampleSurface(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid,
                    TSampleRecord& record) {
-    Sample(formula, r, points, grid, Recorder{record});
+    Sample(formula, r, q, points, grid, Recorder{record});
 }
 
-void SampleSurface(std::string_view formula, const TChartRanges& r, TMatrix& grid, TSampleRecord& record) {
-    SampleSurface(formula, r, GridPoints, grid, record);
+void SampleSurface(std::string_view formula, const TChartRanges& r, double q, TMatrix& grid, TSampleRecord& record) {
+    SampleSurface(formula, r, q, GridPoints, grid, record);
 }
 
-TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& r) {
+TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& r, double q) {
     TMatrix grid;
     TSampleRecord record;
-    SampleSurface(formula, r, GridPoints, grid, record);
+    SampleSurface(formula, r, q, GridPoints, grid, record);
     TStatusGrid statuses{};
     for (int i = 1; i <= GridPoints; ++i)
         for (int j = 1; j <= GridPoints; ++j)
@@ -131,12 +132,12 @@ std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& gri
     return rows;
 }
 
-std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, const TMatrix& grid) {
+std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& r, double q, const TMatrix& grid) {
     // A grid of unequal sides was filled by no sampling: no table.
     if (grid.NrOfColumns() != grid.NrOfRows() || !ValidGridPoints(grid.NrOfColumns())) return {};
     TMatrix scratch;
     TSampleRecord record;
-    SampleSurface(formula, r, grid.NrOfColumns(), scratch, record);
+    SampleSurface(formula, r, q, grid.NrOfColumns(), scratch, record);
     return TableRows(record, grid);
 }
 

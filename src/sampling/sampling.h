@@ -45,14 +45,15 @@ struct TFieldValues {
 // Resizes the grid to N x N points (N = points, kept within 2 ...
 // MaxGridPoints) and fills cell (i, j) with the formula at
 // X = xLow + |xHigh - xLow| i/N, Y = yHigh + |yHigh - yLow| j/N, clipped to
-// zHigh and then to zLow. Y reaches the interpreter through ParamP, the
-// formula written as SampledFormula does.
+// zHigh and then to zLow, with Q = q. Y reaches the interpreter through
+// ParamP, the formula written as SampledFormula does, and q through ParamQ,
+// which the sampling sets first.
 // The interpreter's status is not consulted. The grid is resized only when
 // its size differs: a resampling at the same density allocates nothing that
 // grows with it.
-void SampleSurface(std::string_view formula, const TChartRanges& ranges, int points, TMatrix& grid);
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, int points, TMatrix& grid);
 // The same at the default density.
-void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid);
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, TMatrix& grid);
 
 // One grid point of the value table: where it lies, the value drawn, the
 // formula's value before clipping and the status code it left.
@@ -85,15 +86,15 @@ struct TSampleRecord {
 };
 
 // SampleSurface, keeping each point's unclipped value and status as well.
-void SampleSurface(std::string_view formula, const TChartRanges& ranges, int points, TMatrix& grid,
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, int points, TMatrix& grid,
                    TSampleRecord& record);
-void SampleSurface(std::string_view formula, const TChartRanges& ranges, TMatrix& grid, TSampleRecord& record);
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, TMatrix& grid, TSampleRecord& record);
 
 // The status code each point of SampleSurface at the default density
 // leaves, [i - 1][j - 1] for cell (i, j): the same sampling, so the same effects on P and the random
 // generator. For checking a formula over the grid.
 using TStatusGrid = std::array<std::array<fktint::CalcStatus, GridPoints>, GridPoints>;
-TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges);
+TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges, double q);
 
 // The value table of a sampling, column by column (x outer, y inner): the
 // positions, values before clipping and status codes its record kept, the
@@ -101,10 +102,10 @@ TStatusGrid SampleStatuses(std::string_view formula, const TChartRanges& ranges)
 // than the record's.
 std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& grid);
 
-// The same for a grid that SampleSurface filled from this formula and these
-// ranges without a record: the points are sampled once more, at the grid's
+// The same for a grid that SampleSurface filled from this formula, these
+// ranges and this q without a record: the points are sampled once more, at the grid's
 // density, to get one.
-std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, const TMatrix& grid);
+std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, double q, const TMatrix& grid);
 
 // The chart range values the fields ask for: x shrunk, y pair crossed.
 TChartRanges ChartRanges(const TFieldValues& fields);

@@ -122,7 +122,7 @@ TEST(FunctionReference, EveryExampleReadsToItsEndWithoutStatusOneOrTwoAtStartUp)
         const std::string text = Typed(e.example);
         EXPECT_TRUE(fktint_test::ReadsToEnd(sampling::ReplaceAll(text, "Y", "(P)"), 0.7, -1.3, 0));
         fktint::ResetInterpreterState();
-        const sampling::TStatusGrid statuses = sampling::SampleStatuses(text, startUp);
+        const sampling::TStatusGrid statuses = sampling::SampleStatuses(text, startUp, fktint::ParamQ);
         int failed = 0;
         for (const auto& column : statuses)
             for (const fktint::CalcStatus s : column)

@@ -304,7 +304,7 @@ TEST_P(ExampleTest, DrawsAsIfTypedWithEveryPointReadCleanly) {
     EXPECT_TRUE(fktint_test::ReadsToEnd(sampled, 0.3, -0.7, window->Control<TSpinEdit>("Rx5")->Value()));
     fktint::ResetInterpreterState();
     fktint::ParamQ = window->Control<TSpinEdit>("Rx5")->Value();
-    const sampling::TStatusGrid statuses = sampling::SampleStatuses(window->State().FormulaText, ranges);
+    const sampling::TStatusGrid statuses = sampling::SampleStatuses(window->State().FormulaText, ranges, window->Control<TSpinEdit>("Rx5")->Value());
     for (std::size_t i = 0; i < statuses.size(); ++i)
         for (std::size_t j = 0; j < statuses[i].size(); ++j)
             ASSERT_TRUE(statuses[i][j] != fktint::CalcStatus::Unreadable && statuses[i][j] != fktint::CalcStatus::Domain)

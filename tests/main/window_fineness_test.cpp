@@ -57,7 +57,7 @@ TEST_F(FinenessTest, EachDensitySamplesDrawsAndCountsItsGrid) {
         EXPECT_EQ(window->SampleRecord().points, n);
         // The window's grid is the sampler's at that density.
         TMatrix expected;
-        sampling::SampleSurface("SQRT(X)", design::RangesOf(Chart()), n, expected);
+        sampling::SampleSurface("SQRT(X)", design::RangesOf(Chart()), fktint::ParamQ, n, expected);
         for (int i = 1; i <= n; i += 7)
             for (int j = 1; j <= n; j += 5) ASSERT_EQ(Chart().Grid().Cell(i, j), expected.Cell(i, j)) << i << ", " << j;
         // SQRT fails in the columns left of x = 0.

@@ -32,7 +32,7 @@ TEST_F(SamplingTest, EveryDensityEqualsTheDirectRoadPointByPoint) {
     const int densities[] = {36, 50, 100, 150, 200, 2, 37};
     for (const int n : densities) {
         SCOPED_TRACE(n);
-        sampling::SampleSurface(formula, Default, n, grid, record);
+        sampling::SampleSurface(formula, Default, 0.0, n, grid, record);
         ASSERT_EQ(grid.NrOfColumns(), n);
         ASSERT_EQ(grid.NrOfRows(), n);
         ASSERT_EQ(record.points, n);
@@ -70,7 +70,7 @@ TEST_F(SamplingTest, DensitiesOutsideTheOfferedRangeAreKeptToIt) {
     } cases[] = {{"no cell", 1, 2}, {"negative", -5, 2}, {"finer than the finest", 201, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sampling::SampleSurface("X", Default, c.asked, grid);
+        sampling::SampleSurface("X", Default, 0.0, c.asked, grid);
         EXPECT_EQ(grid.NrOfColumns(), c.sampled);
         EXPECT_EQ(grid.NrOfRows(), c.sampled);
         EXPECT_EQ(grid.Cell(c.sampled, 1), Default.xHigh);
@@ -79,8 +79,8 @@ TEST_F(SamplingTest, DensitiesOutsideTheOfferedRangeAreKeptToIt) {
 
 TEST_F(SamplingTest, TheDefaultDensityIsTheThirtySixOfBefore) {
     TMatrix plain;
-    sampling::SampleSurface("SIN(X+Y+Q)*X", Default, plain);
-    sampling::SampleSurface("SIN(X+Y+Q)*X", Default, sampling::GridPoints, grid);
+    sampling::SampleSurface("SIN(X+Y+Q)*X", Default, 0.0, plain);
+    sampling::SampleSurface("SIN(X+Y+Q)*X", Default, 0.0, sampling::GridPoints, grid);
     ASSERT_EQ(plain.NrOfColumns(), 36);
     for (int i = 1; i <= 36; ++i)
         for (int j = 1; j <= 36; ++j) ASSERT_EQ(plain.Cell(i, j), grid.Cell(i, j));
@@ -101,7 +101,7 @@ TEST_F(SamplingTest, TheExplanationCountsThePointsOfItsDensity) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(c.n));
         sampling::TSampleRecord record;
-        sampling::SampleSurface(c.formula, Default, c.n, grid, record);
+        sampling::SampleSurface(c.formula, Default, 0.0, c.n, grid, record);
         const diagnosis::TDrawingReport report = diagnosis::Diagnose(c.formula, record, grid);
         EXPECT_EQ(report.allPoints, c.n * c.n);
         EXPECT_EQ(diagnosis::Headline(report), c.headline);
@@ -114,9 +114,9 @@ TEST_F(SamplingTest, TheExplanationCountsThePointsOfItsDensity) {
 // What one more sampling allocates once the grid and the record hold this
 // density.
 TAllocations Resampling(const char* formula, int n, TMatrix& grid, sampling::TSampleRecord& record) {
-    sampling::SampleSurface(formula, Default, n, grid, record);
+    sampling::SampleSurface(formula, Default, 0.0, n, grid, record);
     const TAllocationCounter counter;
-    sampling::SampleSurface(formula, Default, n, grid, record);
+    sampling::SampleSurface(formula, Default, 0.0, n, grid, record);
     return counter.Counted();
 }
 
@@ -136,11 +136,11 @@ TEST_F(SamplingTest, AResamplingAllocatesNothingThatGrowsWithTheDensity) {
 
 TEST_F(SamplingTest, ADensityChangeReallocatesOnceAndThenReuses) {
     sampling::TSampleRecord record;
-    sampling::SampleSurface("X*Y", Default, 36, grid, record);
+    sampling::SampleSurface("X*Y", Default, 0.0, 36, grid, record);
     TAllocations change;
     {
         const TAllocationCounter counter;
-        sampling::SampleSurface("X*Y", Default, 200, grid, record);
+        sampling::SampleSurface("X*Y", Default, 0.0, 200, grid, record);
         change = counter.Counted();
     }
     // The grid's and the record's storage for 40,000 points, once.

@@ -29,9 +29,9 @@ TEST_F(DiagnosisRoads, PointStatusesAgreeAndEveryFailureIsCounted) {
     };
     for (const std::string& f : formulas) {
         TMatrix plain;
-        sampling::SampleSurface(f, Start, plain);
+        sampling::SampleSurface(f, Start, 0.0, plain);
         sampling::TSampleRecord record;
-        sampling::SampleSurface(f, Start, grid, record);
+        sampling::SampleSurface(f, Start, 0.0, grid, record);
         for (int i = 1; i <= 36; ++i)
             for (int j = 1; j <= 36; ++j)
                 ASSERT_EQ(compat::bit_cast<std::uint64_t>(grid.Cell(i, j)), compat::bit_cast<std::uint64_t>(plain.Cell(i, j)))

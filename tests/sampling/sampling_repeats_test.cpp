@@ -34,7 +34,7 @@ TEST_F(SamplingTest, GridEqualsCellByCellEvaluationAcrossTheRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         fktint::ParamQ = c.q;
-        sampling::SampleSurface(c.formula, r, grid);
+        sampling::SampleSurface(c.formula, r, c.q, grid);
         const std::string text = sampling::ReplaceAll(c.formula, "Y", "(P)");
         int differing = 0;
         for (int j = 1; j <= n; ++j) {

@@ -50,7 +50,7 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceAtAnyLength) {
 TEST_F(SamplingTest, SamplesStepFromTheBaseAndNeverHitIt) {
     // The window's default ranges.
     const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -10, .zHigh = 10};
-    sampling::SampleSurface("X", r, grid);
+    sampling::SampleSurface("X", r, 0.0, grid);
     ASSERT_EQ(grid.NrOfColumns(), 36);
     ASSERT_EQ(grid.NrOfRows(), 36);
     for (int i = 1; i <= 36; ++i) {
@@ -60,7 +60,7 @@ TEST_F(SamplingTest, SamplesStepFromTheBaseAndNeverHitIt) {
     }
     EXPECT_EQ(grid.Cell(36, 1), 3.996);
 
-    sampling::SampleSurface("Y", r, grid);
+    sampling::SampleSurface("Y", r, 0.0, grid);
     for (int j = 1; j <= 36; ++j) {
         SCOPED_TRACE(j);
         EXPECT_EQ(grid.Cell(1, j), Expected(-4, 4, j));  // climbs from the lower-y field
@@ -70,18 +70,29 @@ TEST_F(SamplingTest, SamplesStepFromTheBaseAndNeverHitIt) {
     EXPECT_NE(grid.Cell(1, 1), -4.0);
 }
 
+// The Q a sampling is given is the formula's Q, whatever the program-wide
+// one held before; it stays there afterwards, where the interpreter reads it.
+TEST_F(SamplingTest, TheQGivenIsTheFormulasQ) {
+    const TChartRanges r{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -100, .zHigh = 100};
+    fktint::ParamQ = 5;
+    sampling::SampleSurface("Q*10+X", r, 2.5, grid);
+    EXPECT_EQ(grid.Cell(1, 1), 25 + Expected(-1, 1, 1));
+    EXPECT_EQ(grid.Cell(36, 36), 26.0);
+    EXPECT_EQ(fktint::ParamQ, 2.5);
+}
+
 TEST_F(SamplingTest, LongFormulasKeepTheirYToo) {
     // Past 255 characters every Y must still become the cell's Y.
     std::string formula = "Y";
     while (formula.size() < 400) formula += "+0*Y";
     sampling::SampleSurface(
-        formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 2, .yHigh = -2, .zLow = -10, .zHigh = 10}, grid);
+        formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 2, .yHigh = -2, .zLow = -10, .zHigh = 10}, 0.0, grid);
     EXPECT_EQ(grid.Cell(4, 9), Expected(-2, 2, 9));
     EXPECT_EQ(grid.Cell(30, 1), Expected(-2, 2, 1));
 }
 
 TEST_F(SamplingTest, XLimitsCrossedStillClimbFromTheLowEnd) {
-    sampling::SampleSurface("X", TChartRanges{.xLow = 2, .xHigh = -2, .yLow = 1, .yHigh = -1, .zLow = -10, .zHigh = 10},
+    sampling::SampleSurface("X", TChartRanges{.xLow = 2, .xHigh = -2, .yLow = 1, .yHigh = -1, .zLow = -10, .zHigh = 10}, 0.0,
                             grid);
     EXPECT_EQ(grid.Cell(1, 1), Expected(2, -2, 1));
     EXPECT_EQ(grid.Cell(36, 1), 6.0);
@@ -91,7 +102,7 @@ TEST_F(SamplingTest, YReachesTheFormulaInParentheses) {
     // -Y^2 with Y = -4 at row 0 would differ if the sign bound to the text
     // "Y" instead of its value; "(P)" keeps it whole.
     sampling::SampleSurface(
-        "Y^2", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -3, .zLow = -100, .zHigh = 100}, grid);
+        "Y^2", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -3, .zLow = -100, .zHigh = 100}, 0.0, grid);
     const double y = Expected(-3, 1, 1);
     EXPECT_DOUBLE_EQ(grid.Cell(1, 1), y * y);
     EXPECT_EQ(fktint::ParamP, Expected(-3, 1, 36));  // the last cell's Y stays behind
@@ -118,7 +129,7 @@ TEST_F(SamplingTest, ValuesAreCutToTheZRangeHighFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sampling::SampleSurface(
-            c.formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = c.zLow, .zHigh = c.zHigh},
+            c.formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = c.zLow, .zHigh = c.zHigh}, 0.0,
             grid);
         EXPECT_EQ(grid.Cell(1, 1), c.cell);
         EXPECT_EQ(grid.Cell(36, 36), c.cell);
@@ -127,7 +138,7 @@ TEST_F(SamplingTest, ValuesAreCutToTheZRangeHighFirst) {
 
 TEST_F(SamplingTest, DefaultSurfaceStaysWithinItsRange) {
     sampling::SampleSurface(
-        "SIN(X+Y+Q)*X", TChartRanges{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4},
+        "SIN(X+Y+Q)*X", TChartRanges{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4}, 0.0,
         grid);
     double lo = 0, hi = 0;
     for (int i = 1; i <= 36; ++i)
@@ -149,7 +160,7 @@ TEST_F(SamplingTest, StatusesArePerPointAsTheDirectRoadLeavesThem) {
     const TChartRanges r{.xLow = -2.997, .xHigh = 2.997, .yLow = 3, .yHigh = -3, .zLow = -10, .zHigh = 10};
     for (const char* formula : formulas) {
         SCOPED_TRACE(formula);
-        const sampling::TStatusGrid statuses = sampling::SampleStatuses(formula, r);
+        const sampling::TStatusGrid statuses = sampling::SampleStatuses(formula, r, 0.0);
         const std::string direct = sampling::ReplaceAll(formula, "Y", "(P)");
         std::set<int> seen;
         for (int i = 1; i <= 36; ++i) {

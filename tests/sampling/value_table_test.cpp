@@ -55,8 +55,8 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
         TChartRanges ranges = r;
         ranges.zLow = c.zLow;
         ranges.zHigh = c.zHigh;
-        sampling::SampleSurface(c.formula, ranges, grid);
-        const std::vector<TTableRow> rows = sampling::SampleTable(c.formula, ranges, grid);
+        sampling::SampleSurface(c.formula, ranges, 0.0, grid);
+        const std::vector<TTableRow> rows = sampling::SampleTable(c.formula, ranges, 0.0, grid);
         ASSERT_EQ(rows.size(), 1296u);
         for (int i = 1; i <= 36; ++i)
             for (int j = 1; j <= 36; ++j) {
@@ -89,7 +89,7 @@ TEST_F(SamplingTest, TableOfAGridNoSamplingFilledIsEmpty) {
         SCOPED_TRACE(c.name);
         grid.Resize(c.columns, c.rows);
         EXPECT_TRUE(sampling::SampleTable(
-                        "X", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -1, .zHigh = 1}, grid)
+                        "X", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -1, .zHigh = 1}, 0.0, grid)
                         .empty());
     }
 }
@@ -100,9 +100,9 @@ TEST_F(SamplingTest, TableFollowsTheDensityOfItsSampling) {
     sampling::TSampleRecord record;
     for (const int n : sampling::GridDensities) {
         SCOPED_TRACE(n);
-        sampling::SampleSurface("X-Y", r, n, grid, record);
+        sampling::SampleSurface("X-Y", r, 0.0, n, grid, record);
         const std::vector<TTableRow> kept = sampling::TableRows(record, grid);
-        const std::vector<TTableRow> again = sampling::SampleTable("X-Y", r, grid);
+        const std::vector<TTableRow> again = sampling::SampleTable("X-Y", r, 0.0, grid);
         ASSERT_EQ(kept.size(), static_cast<std::size_t>(n * n));
         ASSERT_EQ(again.size(), kept.size());
         for (const int i : {1, 2, n - 1, n}) {
@@ -118,7 +118,7 @@ TEST_F(SamplingTest, TableFollowsTheDensityOfItsSampling) {
     }
     // A record of another density than the grid's gives no table.
     TMatrix other;
-    sampling::SampleSurface("X", r, 50, other);
+    sampling::SampleSurface("X", r, 0.0, 50, other);
     EXPECT_TRUE(sampling::TableRows(record, other).empty());
 }
 

@@ -316,7 +316,7 @@ int main(int argc, char** argv) {
         if (const auto error = WritePicture(chart, *parsed.output, *format)) return Refuse(*error);
     if (parsed.table) {
         const auto rows =
-            sampling::SampleTable(design::ToFormulaText(s.formula), design::RangesOf(chart), chart.Grid());
+            sampling::SampleTable(design::ToFormulaText(s.formula), design::RangesOf(chart), s.q, chart.Grid());
         if (const auto failure = safefile::WriteWholeFile(*parsed.table, sampling::TableCsv(rows)))
             return Refuse(NotWritten(*parsed.table, *failure));
     }
