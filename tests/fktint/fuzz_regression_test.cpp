@@ -41,20 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 keeps shrinking for all 2^31 passes without reaching a settled
         // value (2.5 s per evaluation, hours per drawing). The value is the
         // stepwise product, which stays within 1e-6 of the true power.
-        EvalCase{"PowerNearOneBelow", "X^2147483646", 0.9999999, 5.4445957818793344e-94, Ok, 5.4445957818793344e-100},
-        EvalCase{"PowerNearOneBelowNegative", "X^2147483645", -0.9999999, -5.4445963263389663e-94, Ok,
-                 5.4445963263389663e-100},
+        EvalCase{.name = "PowerNearOneBelow", .text = "X^2147483646", .x = 0.9999999, .expected = 5.4445957818793344e-94, .status = Ok, .tolerance = 5.4445957818793344e-100},
+        EvalCase{.name = "PowerNearOneBelowNegative", .text = "X^2147483645", .x = -0.9999999, .expected = -5.4445963263389663e-94, .status = Ok, .tolerance = 5.4445963263389663e-100},
         // Same loop just above 1: the limit is reached only after 2.3e8 passes.
-        EvalCase{"PowerNearOneAboveLimited", "X^2147483646", 1.0000001, 1e10, Limited},
-        EvalCase{"PowerNearOneAboveNotLimited", "X^2147483646", 1.000000001, 8.5632845238116673, Ok, 1e-5},
+        EvalCase{.name = "PowerNearOneAboveLimited", .text = "X^2147483646", .x = 1.0000001, .expected = 1e10, .status = Limited},
+        EvalCase{.name = "PowerNearOneAboveNotLimited", .text = "X^2147483646", .x = 1.000000001, .expected = 8.5632845238116673, .status = Ok, .tolerance = 1e-5},
         // fuzz_eval, 30-minute run: a Bessel value 2.8e-9 above 1 raised to
         // 318031800 (over 2 s per evaluation under the sanitizers).
-        EvalCase{"FuzzedNearOnePower", "--+(()+BES(X3-0)^-+(()+BES(X3-0)^318031800 ^+++", 0, 2, Unreadable, 1e-9},
+        EvalCase{.name = "FuzzedNearOnePower", .text = "--+(()+BES(X3-0)^-+(()+BES(X3-0)^318031800 ^+++", .x = 0, .expected = 2, .status = Unreadable, .tolerance = 1e-9},
         // A text of blanks only is left as one blank, which starts nothing.
-        EvalCase{"MegabyteOfBlanks", Repeat(" ", OneMegabyte), 1, 0, Unreadable},
+        EvalCase{.name = "MegabyteOfBlanks", .text = Repeat(" ", OneMegabyte), .x = 1, .expected = 0, .status = Unreadable},
         // The window passes NUL from a field as a byte of the text.
-        EvalCase{"EmbeddedNul", std::string("X+\0+1", 5), 2, 2, Unreadable},
-        EvalCase{"OnlyNul", std::string(1, '\0'), 2, 0, Unreadable}),
+        EvalCase{.name = "EmbeddedNul", .text = std::string("X+\0+1", 5), .x = 2, .expected = 2, .status = Unreadable},
+        EvalCase{.name = "OnlyNul", .text = std::string(1, '\0'), .x = 2, .expected = 0, .status = Unreadable}),
     fktint_test::CaseName);
 
 // Rows where the language leaves the value open: the evaluation must end,

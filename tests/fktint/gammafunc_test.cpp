@@ -21,15 +21,15 @@ using GammaFuncTest = fktint_test::InterpreterTest;
 // and whole arguments come out exactly because the polynomial is 1 at t = 0.
 TEST_F(GammaFuncTest, ValuesOfThePolynomialApproximation) {
     const ValueCase cases[] = {
-        {"one", 1.0, 1.0, 0.0},
-        {"two", 2.0, 1.0, 0.0},
-        {"five", 5.0, 24.0, 0.0},
-        {"ten", 10.0, 362880.0, 0.0},
-        {"half", 0.5, 1.7724540, 5e-8},
-        {"minus half", -0.5, -3.5449080, 5e-8},
-        {"minus one and a half", -1.5, 2.3632720, 5e-8},
-        {"largest argument", 43.0, 1.405006e51, 5e44},
-        {"between one and two", 1.5, 0.8862269, 3e-7},
+        {.name = "one", .x = 1.0, .expected = 1.0, .tolerance = 0.0},
+        {.name = "two", .x = 2.0, .expected = 1.0, .tolerance = 0.0},
+        {.name = "five", .x = 5.0, .expected = 24.0, .tolerance = 0.0},
+        {.name = "ten", .x = 10.0, .expected = 362880.0, .tolerance = 0.0},
+        {.name = "half", .x = 0.5, .expected = 1.7724540, .tolerance = 5e-8},
+        {.name = "minus half", .x = -0.5, .expected = -3.5449080, .tolerance = 5e-8},
+        {.name = "minus one and a half", .x = -1.5, .expected = 2.3632720, .tolerance = 5e-8},
+        {.name = "largest argument", .x = 43.0, .expected = 1.405006e51, .tolerance = 5e44},
+        {.name = "between one and two", .x = 1.5, .expected = 0.8862269, .tolerance = 3e-7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,17 +288,17 @@ TEST_F(GammaFuncTest, SuccessKeepsAnEarlierCode) {
 
 TEST_F(GammaFuncTest, EulerPhiOfRoundedArgument) {
     const ValueCase cases[] = {
-        {"1 counts itself", 1.0, 1.0, 0.0},
-        {"2", 2.0, 1.0, 0.0},
-        {"10", 10.0, 4.0, 0.0},
-        {"36", 36.0, 12.0, 0.0},
-        {"prime 9973", 9973.0, 9972.0, 0.0},
-        {"10000", 10000.0, 4000.0, 0.0},
-        {"1.5 rounds to 2", 1.5, 1.0, 0.0},
-        {"2.5 rounds to 2", 2.5, 1.0, 0.0},
-        {"3.5 rounds to 4", 3.5, 2.0, 0.0},
-        {"10000.5 rounds to 10000", 10000.5, 4000.0, 0.0},
-        {"0.6 rounds to 1", 0.6, 1.0, 0.0},
+        {.name = "1 counts itself", .x = 1.0, .expected = 1.0, .tolerance = 0.0},
+        {.name = "2", .x = 2.0, .expected = 1.0, .tolerance = 0.0},
+        {.name = "10", .x = 10.0, .expected = 4.0, .tolerance = 0.0},
+        {.name = "36", .x = 36.0, .expected = 12.0, .tolerance = 0.0},
+        {.name = "prime 9973", .x = 9973.0, .expected = 9972.0, .tolerance = 0.0},
+        {.name = "10000", .x = 10000.0, .expected = 4000.0, .tolerance = 0.0},
+        {.name = "1.5 rounds to 2", .x = 1.5, .expected = 1.0, .tolerance = 0.0},
+        {.name = "2.5 rounds to 2", .x = 2.5, .expected = 1.0, .tolerance = 0.0},
+        {.name = "3.5 rounds to 4", .x = 3.5, .expected = 2.0, .tolerance = 0.0},
+        {.name = "10000.5 rounds to 10000", .x = 10000.5, .expected = 4000.0, .tolerance = 0.0},
+        {.name = "0.6 rounds to 1", .x = 0.6, .expected = 1.0, .tolerance = 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

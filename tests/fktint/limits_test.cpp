@@ -128,19 +128,19 @@ TEST_P(FloatingPointFaults, ValueAndStatus) { fktint_test::ExpectCase(GetParam()
 INSTANTIATE_TEST_SUITE_P(
     Table, FloatingPointFaults,
     testing::Values(
-        EvalCase{"SumOverflows", "1" + std::string(308, '0') + "+1" + std::string(308, '0'), 0, 1e10, Domain},
-        EvalCase{"DifferenceOverflows", "0-1" + std::string(308, '0') + "-1" + std::string(308, '0'), 0, -1e10, Domain},
-        EvalCase{"QuotientOverflows", Big + "/" + Tiny, 0, 1e10, Domain},
-        EvalCase{"NegativeQuotientOverflows", "0-" + Big + "/" + Tiny, 0, -1e10, Domain},
-        EvalCase{"MeanOverflows", "1" + std::string(308, '0') + "&1" + std::string(308, '0'), 0, 1e10, Domain},
-        EvalCase{"GeometricMeanOverflows", Big + "#" + Big, 0, 1e10, Domain},
-        EvalCase{"SquareOverflows", Big + "^2", 0, 1e10, Domain},
-        EvalCase{"RemainderByRoundedZero", "7%0.4", 0, 1e10, Domain},
-        EvalCase{"RemainderBeyond64Bits", "100000000000000000000%7", 0, 2, Ok},
-        EvalCase{"RemainderBeyond64BitsNegative", "(0-100000000000000000000)%7", 0, -2, Ok},
-        EvalCase{"RootOfTinyDegree", "2\\" + Tiny, 0, 0, Domain},
-        EvalCase{"NumberTooLarge", std::string(400, '9'), 0, 1e10, Domain},
-        EvalCase{"ProductOverflowsNegative", "(0-" + Big + ")~" + Tiny, 0, -1e10, Domain}),
+        EvalCase{.name = "SumOverflows", .text = "1" + std::string(308, '0') + "+1" + std::string(308, '0'), .x = 0, .expected = 1e10, .status = Domain},
+        EvalCase{.name = "DifferenceOverflows", .text = "0-1" + std::string(308, '0') + "-1" + std::string(308, '0'), .x = 0, .expected = -1e10, .status = Domain},
+        EvalCase{.name = "QuotientOverflows", .text = Big + "/" + Tiny, .x = 0, .expected = 1e10, .status = Domain},
+        EvalCase{.name = "NegativeQuotientOverflows", .text = "0-" + Big + "/" + Tiny, .x = 0, .expected = -1e10, .status = Domain},
+        EvalCase{.name = "MeanOverflows", .text = "1" + std::string(308, '0') + "&1" + std::string(308, '0'), .x = 0, .expected = 1e10, .status = Domain},
+        EvalCase{.name = "GeometricMeanOverflows", .text = Big + "#" + Big, .x = 0, .expected = 1e10, .status = Domain},
+        EvalCase{.name = "SquareOverflows", .text = Big + "^2", .x = 0, .expected = 1e10, .status = Domain},
+        EvalCase{.name = "RemainderByRoundedZero", .text = "7%0.4", .x = 0, .expected = 1e10, .status = Domain},
+        EvalCase{.name = "RemainderBeyond64Bits", .text = "100000000000000000000%7", .x = 0, .expected = 2, .status = Ok},
+        EvalCase{.name = "RemainderBeyond64BitsNegative", .text = "(0-100000000000000000000)%7", .x = 0, .expected = -2, .status = Ok},
+        EvalCase{.name = "RootOfTinyDegree", .text = "2\\" + Tiny, .x = 0, .expected = 0, .status = Domain},
+        EvalCase{.name = "NumberTooLarge", .text = std::string(400, '9'), .x = 0, .expected = 1e10, .status = Domain},
+        EvalCase{.name = "ProductOverflowsNegative", .text = "(0-" + Big + ")~" + Tiny, .x = 0, .expected = -1e10, .status = Domain}),
     fktint_test::CaseName);
 
 }  // namespace
