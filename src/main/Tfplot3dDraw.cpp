@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing road: the draw command, the interval update and the sampler.
 #include <QLineEdit>
+#include <array>
 
 #include "ChartDesign.h"
 #include "Explainer.h"
@@ -17,13 +18,10 @@ void Tfplot3d::FormShow() {
 }
 
 void Tfplot3d::E1C() {
-    // Initialisers run in the members' order: the fields are read E1 ... E6.
-    const sampling::TFieldValues fields{.xLow = design::FieldValue(E1->text()),
-                                        .yLow = design::FieldValue(E2->text()),
-                                        .zLow = design::FieldValue(E3->text()),
-                                        .xHigh = design::FieldValue(E4->text()),
-                                        .yHigh = design::FieldValue(E5->text()),
-                                        .zHigh = design::FieldValue(E6->text())};
+    const std::array<const QLineEdit*, 6> edits{E1, E2, E3, E4, E5, E6};  // in TField order
+    const sampling::TFieldValues fields = sampling::ReadFields([&edits](sampling::TField f) {
+        return design::FieldValue(edits[static_cast<std::size_t>(f)]->text());
+    });
     design::SetRanges(*P3D1, sampling::ChartRanges(fields));
     explainer_->MarkIntervalFields();
     if (state_.Ready) FormShow();

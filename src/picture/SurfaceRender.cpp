@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SurfaceRender.h"
 
+#include <array>
 #include <cmath>
 
 #include "TPlot3D.h"
@@ -35,15 +36,12 @@ void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
     // The window's first draw command: the formula over the design ranges,
     // then the ranges from the fields and the formula again. Repeating the
     // first pass keeps formulas that draw random numbers in step with it.
-    fktint::ParamQ = s.q;  // the interval fields may read Q too
     const std::string formula = design::ToFormulaText(s.formula);
     sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid());
-    const sampling::TFieldValues fields{.xLow = design::FieldValue(s.xLow),
-                                        .yLow = design::FieldValue(s.yLow),
-                                        .zLow = design::FieldValue(s.zLow),
-                                        .xHigh = design::FieldValue(s.xHigh),
-                                        .yHigh = design::FieldValue(s.yHigh),
-                                        .zHigh = design::FieldValue(s.zHigh)};
+    // The fields read the Q the sampling stored.
+    const std::array<const QString*, 6> texts{&s.xLow, &s.yLow, &s.zLow, &s.xHigh, &s.yHigh, &s.zHigh};  // in TField order
+    const sampling::TFieldValues fields = sampling::ReadFields(
+        [&texts](sampling::TField f) { return design::FieldValue(*texts[static_cast<std::size_t>(f)]); });
     design::SetRanges(chart, sampling::ChartRanges(fields));
     sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid());
 

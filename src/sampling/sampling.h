@@ -42,6 +42,37 @@ struct TFieldValues {
     double xHigh = 0, yHigh = 0, zHigh = 0;  // upper-limit fields
 };
 
+// The six interval fields (E1 ... E6 in the window).
+enum class TField { XLow, YLow, ZLow, XHigh, YHigh, ZHigh };
+
+// The order in which the field formulas run: the lower limits, then the
+// upper ones, x before y before z. A field formula may draw random numbers
+// or store into P, which the later ones then see, so the order is part of
+// what a drawing gives.
+inline constexpr std::array<TField, 6> FieldReadingOrder{TField::XLow,  TField::YLow,  TField::ZLow,
+                                                         TField::XHigh, TField::YHigh, TField::ZHigh};
+
+// Where a field's value goes.
+constexpr double& ValueOf(TFieldValues& v, TField f) {
+    switch (f) {
+        case TField::XLow: return v.xLow;
+        case TField::YLow: return v.yLow;
+        case TField::ZLow: return v.zLow;
+        case TField::XHigh: return v.xHigh;
+        case TField::YHigh: return v.yHigh;
+        case TField::ZHigh: return v.zHigh;
+    }
+    return v.xLow;
+}
+
+// The six values, read(field) called for each field in FieldReadingOrder.
+template <class Read>
+TFieldValues ReadFields(Read&& read) {
+    TFieldValues v;
+    for (const TField f : FieldReadingOrder) ValueOf(v, f) = read(f);
+    return v;
+}
+
 // Resizes the grid to N x N points (N = points, kept within 2 ...
 // MaxGridPoints) and fills cell (i, j) with the formula at
 // X = xLow + |xHigh - xLow| i/N, Y = yHigh + |yHigh - yLow| j/N, clipped to

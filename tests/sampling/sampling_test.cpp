@@ -70,6 +70,20 @@ TEST_F(SamplingTest, SamplesStepFromTheBaseAndNeverHitIt) {
     EXPECT_NE(grid.Cell(1, 1), -4.0);
 }
 
+// The field formulas run lower limits first, x before y before z: a field
+// that draws a random number or stores into P is seen by the later ones.
+TEST(FieldReading, RunsTheFieldsLowerLimitsFirst) {
+    std::vector<sampling::TField> order;
+    double next = 1;
+    const sampling::TFieldValues v = sampling::ReadFields([&](sampling::TField f) {
+        order.push_back(f);
+        return next++;
+    });
+    using F = sampling::TField;
+    EXPECT_EQ(order, (std::vector<F>{F::XLow, F::YLow, F::ZLow, F::XHigh, F::YHigh, F::ZHigh}));
+    EXPECT_EQ((std::array{v.xLow, v.yLow, v.zLow, v.xHigh, v.yHigh, v.zHigh}), (std::array{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
+}
+
 // The Q a sampling is given is the formula's Q, whatever the program-wide
 // one held before; it stays there afterwards, where the interpreter reads it.
 TEST_F(SamplingTest, TheQGivenIsTheFormulasQ) {
