@@ -240,7 +240,13 @@ struct CallOutcome {
     std::optional<CalcStatus> status;
 };
 
-// The last call of a RememberedCall step, by its argument's bits.
+// The last call of a RememberedCall step, by its argument's bits. Beside the
+// special functions' own last calls (remembered_calls.h) on purpose: this one
+// answers any function of its argument alone, SIN as well as GAMMA, once per
+// step, so two steps with different arguments do not evict each other; those
+// answer the special functions on every road (EvalFormula, the fields, the
+// explanations, F1 ... F5, BETA's three gamma calls) and where the argument
+// reads the status. bench/README.md has both measured with and without.
 struct CallMemo {
     sonderfunktionen::TLastCall<CallOutcome> last;
 };
