@@ -73,9 +73,6 @@ public:
     bool SetViewAngleX(double v);  // normalised into 0 ... 360
     double ViewAngleZ() const { return viewAngleZ_; }
     bool SetViewAngleZ(double v);
-    // Stored, never read by the drawing: always 0 (every rotation drag resets
-    // it); the chart turns about X and Z only.
-    double ViewAngleY() const { return viewAngleY_; }
     double Magnification() const { return magnification_; }
     bool SetMagnification(double v);  // clamped to 0.001 ... 3
     int CentX() const { return centX_; }
@@ -110,12 +107,6 @@ public:
     bool SetColorLow(TColor c) { return SetColor(colorLow_, c); }
     TColor ColorHigh() const { return colorHigh_; }
     bool SetColorHigh(TColor c) { return SetColor(colorHigh_, c); }
-    // Stored, never read by the drawing: the coding has two colours.
-    TColor ColorMid() const { return colorMid_; }
-    bool SetColorMid(TColor c) { return SetColor(colorMid_, c); }
-    // Stored, never read by the drawing: every mode codes by two colours.
-    TColorCodingMode ColorCodingMode() const { return colorCodingMode_; }
-    bool SetColorCodingMode(TColorCodingMode m) { return SetChanged(colorCodingMode_, m); }
     bool ColorCodeAvg() const { return colorCodeAvg_; }
     bool SetColorCodeAvg(bool b) { return SetChanged(colorCodeAvg_, b); }
     bool MeshVisible() const { return meshVisible_; }
@@ -144,12 +135,21 @@ public:
     bool SetDecPlace(AxisId a, int n);  // clamped to -2 ... 12
     bool SetMinTick(AxisId a, int n);   // clamped to 2 ... 20
 
-    // --- Frame, scheme, mouse ----------------------------------------------
+    // --- Frame ---------------------------------------------------------------
     TFrameStyle FrameStyle() const { return frameStyle_; }
     bool SetFrameStyle(TFrameStyle s) { return SetChanged(frameStyle_, s); }
     TColor ColorFrame() const { return colorFrame_; }
     bool SetColorFrame(TColor c) { return SetColor(colorFrame_, c); }
-    // Stored, never read by the drawing.
+    // --- Kept only for the published interface -----------------------------
+    // Stored and read back, never read by the drawing: the chart turns about
+    // X and Z only (ViewAngleY stays 0; every rotation drag resets it), codes
+    // by two colours whatever the mode and the scheme, and of the mouse modes
+    // only maRotate acts.
+    double ViewAngleY() const { return viewAngleY_; }
+    TColor ColorMid() const { return colorMid_; }
+    bool SetColorMid(TColor c) { return SetColor(colorMid_, c); }
+    TColorCodingMode ColorCodingMode() const { return colorCodingMode_; }
+    bool SetColorCodingMode(TColorCodingMode m) { return SetChanged(colorCodingMode_, m); }
     TColorScheme ColorScheme() const { return colorScheme_; }
     bool SetColorScheme(TColorScheme s) { return SetChanged(colorScheme_, s); }
     TMouseActMode MouseAction() const { return mouseAction_; }

@@ -34,7 +34,7 @@ class THelpMenu;
 class TPictureCommands;
 class TPlot3D;
 class TSpinEdit;
-struct TShiftState;
+struct TMouseAction;
 
 // A plain coloured panel that reports its resizes.
 class TPanel : public QWidget {
@@ -175,8 +175,7 @@ private:
     // Colour gradation field changed.
     void rx4C();
     // The chart was turned with the mouse: the angle fields show its angles.
-    void P3D1M(TPlot3D& sender, int& centerX, int& centerY, double& rotXAngle, double& rotZAngle,
-               double& magnification, TShiftState shift);
+    void P3D1M(TPlot3D& sender, const TMouseAction& action);
     // Mesh box toggled.
     void CB3C();
     // Coordinates box toggled: the three scales.

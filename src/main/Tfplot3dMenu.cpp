@@ -69,8 +69,7 @@ void Tfplot3d::ConnectHandlers() {
         connect(angleOrSize, &TSpinEdit::Changed, this, [this, angleOrSize] { rx1C(angleOrSize); });
     connect(Rx4, &TSpinEdit::Changed, this, &Tfplot3d::rx4C);
     connect(Rx5, &TSpinEdit::Changed, this, &Tfplot3d::Rx5C);
-    P3D1->OnMouseAction = [this](TPlot3D& sender, int& cx, int& cy, double& ax, double& az, double& mag,
-                                 TShiftState shift) { P3D1M(sender, cx, cy, ax, az, mag, shift); };
+    P3D1->OnMouseAction = [this](TPlot3D& sender, const TMouseAction& action) { P3D1M(sender, action); };
     P3D1->OnDataRendered = [this](TPlot3D& sender, QPainter& canvas) { P3D1D(sender, canvas); };
 
     connect(CB3, &QCheckBox::toggled, this, &Tfplot3d::CB3C);

@@ -27,10 +27,9 @@ void Tfplot3d::rx1C(QObject* sender) {
 
 void Tfplot3d::rx4C() { design::SetGradation(*P3D1, Rx4->Value()); }
 
-void Tfplot3d::P3D1M(TPlot3D& /*sender*/, int& /*centerX*/, int& /*centerY*/, double& rotXAngle,
-                     double& rotZAngle, double& /*magnification*/, TShiftState /*shift*/) {
-    Rx1->SetValue(rotXAngle);
-    Rx2->SetValue(rotZAngle);
+void Tfplot3d::P3D1M(TPlot3D& /*sender*/, const TMouseAction& action) {
+    Rx1->SetValue(action.rotXAngle);
+    Rx2->SetValue(action.rotZAngle);
 }
 
 void Tfplot3d::CB3C() { P3D1->SetMeshVisible(CB3->isChecked()); }

@@ -16,7 +16,12 @@ void TPlot3D::MouseMove(TShiftState shift, int x, int y) {
         const bool suppressed = suppressPaint_;
         suppressPaint_ = true;
         const chart::TViewRefs v = model_.ViewRefs();
-        OnMouseAction(*this, v.centX, v.centY, v.viewAngleX, v.viewAngleZ, v.magnification, shift);
+        OnMouseAction(*this, {.centerX = v.centX,
+                              .centerY = v.centY,
+                              .rotXAngle = v.viewAngleX,
+                              .rotZAngle = v.viewAngleZ,
+                              .magnification = v.magnification,
+                              .shift = shift});
         suppressPaint_ = suppressed;
     }
     // The handler may have changed the angles; build from what is stored now.

@@ -41,15 +41,25 @@ struct TShiftState {
     Qt::MouseButtons buttons;
 };
 
+// What a mouse action hands its handler: the chart's own view values, by
+// reference (a write goes straight into the chart, past the setters'
+// clamps), and the keys and buttons held.
+struct TMouseAction {
+    int& centerX;
+    int& centerY;
+    double& rotXAngle;
+    double& rotZAngle;
+    double& magnification;
+    TShiftState shift;
+};
+
 using TTicks = chart::TTicks;
 
 class TPlot3D : public QWidget {
     Q_OBJECT
 
 public:
-    using TMouseActionEvent =
-        std::function<void(TPlot3D& sender, int& CenterX, int& CenterY, double& RotXAngle,
-                           double& RotZAngle, double& Magnification, TShiftState shift)>;
+    using TMouseActionEvent = std::function<void(TPlot3D& sender, const TMouseAction& action)>;
     using TRenderEvent = std::function<void(TPlot3D& sender, QPainter& canvas)>;
     using TRotationMatrix = chart::TRotationMatrix;
     using TCellOrder = chart::TCellOrder;
@@ -70,8 +80,6 @@ public:
     void SetViewAngleX(double v) { Changed(model_.SetViewAngleX(v)); }  // normalised into 0 ... 360
     double ViewAngleZ() const { return model_.ViewAngleZ(); }
     void SetViewAngleZ(double v) { Changed(model_.SetViewAngleZ(v)); }
-    // Stored, never read by the drawing: always 0.
-    double ViewAngleY() const { return model_.ViewAngleY(); }
     double Magnification() const { return model_.Magnification(); }
     void SetMagnification(double v) { Changed(model_.SetMagnification(v)); }  // clamped to 0.001 ... 3
     int CentX() const { return model_.CentX(); }
@@ -108,12 +116,6 @@ public:
     void SetColorLow(TColor c) { Changed(model_.SetColorLow(c)); }
     TColor ColorHigh() const { return model_.ColorHigh(); }
     void SetColorHigh(TColor c) { Changed(model_.SetColorHigh(c)); }
-    // Stored, never read by the drawing: the coding has two colours.
-    TColor ColorMid() const { return model_.ColorMid(); }
-    void SetColorMid(TColor c) { Changed(model_.SetColorMid(c)); }
-    // Stored, never read by the drawing: every mode codes by two colours.
-    TColorCodingMode ColorCodingMode() const { return model_.ColorCodingMode(); }
-    void SetColorCodingMode(TColorCodingMode m) { Changed(model_.SetColorCodingMode(m)); }
     bool ColorCodeAvg() const { return model_.ColorCodeAvg(); }
     void SetColorCodeAvg(bool b) { Changed(model_.SetColorCodeAvg(b)); }
     bool MeshVisible() const { return model_.MeshVisible(); }
@@ -161,7 +163,7 @@ public:
     int MinTickZ() const { return model_.Axis(chart::AxisId::Z).minTick; }
     void SetMinTickZ(int n) { Changed(model_.SetMinTick(chart::AxisId::Z, n)); }
 
-    // --- Frame, mouse -------------------------------------------------------
+    // --- Frame ---------------------------------------------------------------
     TFrameStyle FrameStyle() const { return model_.FrameStyle(); }
     // A one-pixel border around the picture: fsNone draws none, fsSimple one
     // in ColorFrame; fsLowered and fsEngraved grey top and left, white bottom
@@ -169,7 +171,16 @@ public:
     void SetFrameStyle(TFrameStyle s) { Changed(model_.SetFrameStyle(s)); }
     TColor ColorFrame() const { return model_.ColorFrame(); }
     void SetColorFrame(TColor c) { Changed(model_.SetColorFrame(c)); }
-    // Stored, never read by the drawing.
+    // --- Kept only for the published interface -----------------------------
+    // Stored and read back, but nothing draws or acts on them: the chart turns
+    // about X and Z only (ViewAngleY stays 0), codes by two colours whatever
+    // the mode and the scheme (ColorMid unused), and of the mouse modes only
+    // maRotate acts.
+    double ViewAngleY() const { return model_.ViewAngleY(); }
+    TColor ColorMid() const { return model_.ColorMid(); }
+    void SetColorMid(TColor c) { Changed(model_.SetColorMid(c)); }
+    TColorCodingMode ColorCodingMode() const { return model_.ColorCodingMode(); }
+    void SetColorCodingMode(TColorCodingMode m) { Changed(model_.SetColorCodingMode(m)); }
     TColorScheme ColorScheme() const { return model_.ColorScheme(); }
     void SetColorScheme(TColorScheme s) { Changed(model_.SetColorScheme(s)); }
     TMouseActMode MouseAction() const { return model_.MouseAction(); }

@@ -148,8 +148,13 @@ TEST_F(ChartMouse, EveryQualifyingMovePaintsAndResetsViewAngleY) {
 
 TEST_F(ChartMouse, OnMouseActionGetsTheChartsOwnValues) {
     int calls = 0;
-    chart.OnMouseAction = [&](TPlot3D& sender, int& cx, int& cy, double& rx, double& rz, double& mag,
-                              TShiftState shift) {
+    chart.OnMouseAction = [&](TPlot3D& sender, const TMouseAction& a) {
+        int& cx = a.centerX;
+        int& cy = a.centerY;
+        double& rx = a.rotXAngle;
+        double& rz = a.rotZAngle;
+        double& mag = a.magnification;
+        const TShiftState shift = a.shift;
         ++calls;
         EXPECT_EQ(&sender, &chart);
         EXPECT_EQ(cx, 411);
@@ -186,8 +191,8 @@ TEST_F(ChartMouse, OnMouseActionGetsTheChartsOwnValues) {
 
 TEST_F(ChartMouse, AnglesWrittenDuringTheEventAreKept) {
     // Like the window: the handler writes the rounded angle through the property.
-    chart.OnMouseAction = [](TPlot3D& sender, int&, int&, double& rx, double&, double&, TShiftState) {
-        sender.SetViewAngleX(std::round(rx));
+    chart.OnMouseAction = [](TPlot3D& sender, const TMouseAction& a) {
+        sender.SetViewAngleX(std::round(a.rotXAngle));
         sender.SetViewAngleX(10);
     };
     Drag(400, 300, 400, 200);
@@ -218,10 +223,10 @@ TEST_F(ChartMouse, HandlerWritesAreHeldForTheOnePaintOfTheMove) {
     };
     dress(chart);
     int heldPaints = 0;
-    chart.OnMouseAction = [&](TPlot3D& sender, int&, int&, double& rx, double& rz, double&, TShiftState) {
+    chart.OnMouseAction = [&](TPlot3D& sender, const TMouseAction& a) {
         const int before = sender.PaintCount();
-        sender.SetViewAngleX(std::round(rx));
-        sender.SetViewAngleZ(std::round(rz));
+        sender.SetViewAngleX(std::round(a.rotXAngle));
+        sender.SetViewAngleZ(std::round(a.rotZAngle));
         heldPaints += sender.PaintCount() - before;
     };
     chart.MouseMove(kNoButton, 400, 300);
