@@ -236,7 +236,7 @@ EMSCRIPTEN_KEEPALIVE void fp_set_fields(const char* e1, const char* e2, const ch
 // The sampler: the formula of the last draw command over the current ranges.
 EMSCRIPTEN_KEEPALIVE void fp_sample() {
     TPageState& s = State();
-    sampling::SampleSurface(s.formulaText, s.Ranges(), s.chart.Grid(), s.record);
+    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, s.chart.Grid(), s.record);
 }
 
 EMSCRIPTEN_KEEPALIVE int fp_grid_points() { return State().chart.Grid().NrOfColumns(); }

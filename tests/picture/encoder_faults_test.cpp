@@ -85,7 +85,7 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
     }
     QSize Size() const { return QSize(400, 300); }
-    std::string Table() { return sampling::TableCsv(sampling::SampleTable("X*Y", design::RangesOf(chart), chart.Grid())); }
+    std::string Table() { return sampling::TableCsv(sampling::SampleTable("X*Y", design::RangesOf(chart), fktint::ParamQ, chart.Grid())); }
 
     // The whole file as the road writes it into a device that takes all.
     QByteArray Whole(TRoad road) {
