@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <limits>
@@ -65,20 +66,34 @@ TEST(ChartTicks, LabelTexts) {
     }
 }
 
+// A German locale for the test: the installed one, or one that localedef
+// builds from the system's locale sources into a folder of the test's own
+// (glibc reads LOCPATH at every setlocale call).
+const char* GermanNumericLocale(const std::string& folder) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name)) return name;
+#ifndef __EMSCRIPTEN__
+    const std::string command = "mkdir -p '" + folder + "' && localedef -i de_DE -f UTF-8 '" + folder +
+                                "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) > 1) return nullptr;  // 1: warnings only
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return "de_DE.UTF-8 (built)";
+#endif
+    return nullptr;
+}
+
 // A program that takes its numeric locale from a German environment still
-// gets labels with a point. Runs where such a locale is installed.
+// gets labels with a point.
 TEST(ChartTicks, LabelsKeepTheirPointInACommaLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-        if (std::setlocale(LC_NUMERIC, name)) {
-            comma = name;
-            break;
-        }
-    if (!comma) GTEST_SKIP() << "no German locale installed";
+    const std::string folder = ::testing::TempDir() + "chart-ticks-locale";
+    const char* comma = GermanNumericLocale(folder);
+    if (!comma) GTEST_SKIP() << "no German locale installed, and localedef could not build one";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",") << comma;
     const std::string label = chart::TickLabel(-2.5, -4, 4, 2);
     const std::string general = chart::TickLabel(0.25, 0, 1, -2);
     std::setlocale(LC_NUMERIC, before.c_str());
+    ::unsetenv("LOCPATH");
     EXPECT_EQ(label, "-2.50") << comma;
     EXPECT_EQ(general, "0.25") << comma;
 }
