@@ -69,7 +69,7 @@ TEST(ChartTicks, LabelTexts) {
 // A German locale for the test: the installed one, or one that localedef
 // builds from the system's locale sources into a folder of the test's own
 // (glibc reads LOCPATH at every setlocale call).
-const char* GermanNumericLocale(const std::string& folder) {
+const char* GermanNumericLocale([[maybe_unused]] const std::string& folder) {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
         if (std::setlocale(LC_NUMERIC, name)) return name;
 #ifndef __EMSCRIPTEN__
