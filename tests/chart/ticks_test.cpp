@@ -69,15 +69,21 @@ TEST(ChartTicks, LabelTexts) {
 // A German locale for the test: the installed one, or one that localedef
 // builds from the system's locale sources into a folder of the test's own
 // (glibc reads LOCPATH at every setlocale call).
+// A locale counts only if it does write a comma: the browser build's C
+// library takes the name and keeps the point.
+bool CommaLocale(const char* name) {
+    return std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",";
+}
+
 const char* GermanNumericLocale([[maybe_unused]] const std::string& folder) {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-        if (std::setlocale(LC_NUMERIC, name)) return name;
+        if (CommaLocale(name)) return name;
 #ifndef __EMSCRIPTEN__
     const std::string command = "mkdir -p '" + folder + "' && localedef -i de_DE -f UTF-8 '" + folder +
                                 "/de_DE.UTF-8' >/dev/null 2>&1";
     if (std::system(command.c_str()) > 1) return nullptr;  // 1: warnings only
     ::setenv("LOCPATH", folder.c_str(), 1);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return "de_DE.UTF-8 (built)";
+    if (CommaLocale("de_DE.UTF-8")) return "de_DE.UTF-8 (built)";
 #endif
     return nullptr;
 }
