@@ -15,9 +15,10 @@ With --cells it also runs the benchmarks at every grid density the window
 offers and prints the time per cell (a sampling per grid point, a paint and a
 tick per drawn cell).
 
-Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N] [--cpu N] [--cells]
+Usage: bench/ratios.py [PATH/TO/fplot3d-bench] [--repetitions N] [--cpu N] [--web BUILD_WEB_DIR] [--cells]
 """
 import argparse
+import gzip
 import json
 import os
 import statistics
@@ -100,14 +101,39 @@ def run(binary, repetitions, cpu, per_cell):
     return {name: statistics.median(v) for name, v in times.items()}
 
 
+# The browser edition (--web BUILD_WEB_DIR): its sampling in WebAssembly
+# under node and its page's paint in headless Chromium (bench/web_bench.js)
+# against the native sampling and paint of the same pictures, and the size
+# of the one-file page.
+WEB_TARGETS = (
+    [(f"Web/Sample/{f} / Sample/{f}", f"Web/Sample/{f}", f"Sample/{f}", 3.0) for f in FORMULAS]
+    + [("Web/Paint/default / Paint/default", "Web/Paint/default", "Paint/default", 3.0)]
+)
+WEB_PAGE_BYTES_GZIPPED = 150_000
+
+
+def run_web(build_web, repetitions, cpu):
+    node = os.environ.get("EM_NODE_JS", "node")
+    out = subprocess.run(
+        [node, "--no-experimental-fetch", os.path.join(HERE, "web_bench.js"), build_web, str(repetitions)],
+        check=True, capture_output=True, text=True,
+        preexec_fn=lambda: os.sched_setaffinity(0, {cpu})).stdout
+    return json.loads(out)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary", nargs="?", default=os.path.join(HERE, "..", "build", "fplot3d-bench"))
     parser.add_argument("--repetitions", type=int, default=9)
     parser.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)))
     parser.add_argument("--cells", action="store_true", help="also the time per cell at every density")
+    parser.add_argument("--web", metavar="BUILD_WEB_DIR", help="also the browser edition built there")
     args = parser.parse_args()
     median = run(args.binary, args.repetitions, args.cpu, args.cells)
+    targets = TARGETS
+    if args.web:
+        median.update(run_web(args.web, args.repetitions, args.cpu))
+        targets = TARGETS + WEB_TARGETS
     print(f"pinned to CPU {args.cpu}")
 
     print(f"{'benchmark':32s} {'median CPU us':>14s}")
@@ -116,7 +142,7 @@ def main():
     print()
     print(f"{'target':58s} {'figure':>10s} {'bound':>8s}  met")
     missed = 0
-    for what, a, b, bound, *scale in TARGETS:
+    for what, a, b, bound, *scale in targets:
         if a not in median or (b and b not in median):
             print(f"{what:58s} {'missing':>10s}")
             missed += 1
@@ -127,6 +153,12 @@ def main():
         shown = f"{figure:.2f}" if b else f"{figure:.0f} us"
         bound_shown = f"{bound:.2f}" if b else f"{bound:.0f} us"
         print(f"{what:58s} {shown:>10s} {bound_shown:>8s}  {'yes' if ok else 'NO'}")
+    if args.web:
+        with open(os.path.join(args.web, "site", "fplot3d.html"), "rb") as page:
+            size = len(gzip.compress(page.read(), 9))
+        ok = size <= WEB_PAGE_BYTES_GZIPPED
+        missed += not ok
+        print(f"{'site/fplot3d.html gzipped, bytes':58s} {size:>10d} {WEB_PAGE_BYTES_GZIPPED:>8d}  {'yes' if ok else 'NO'}")
     if args.cells:
         print()
         print("time per cell (sampling: per grid point) in ns")

@@ -239,6 +239,13 @@ EMSCRIPTEN_KEEPALIVE void fp_sample() {
     sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, s.chart.Grid(), s.record);
 }
 
+// The sampling alone, without the record the hint and the table read: what
+// the desktop's benchmark Sample/fN measures (bench/web_bench.js).
+EMSCRIPTEN_KEEPALIVE void fp_sample_unrecorded() {
+    TPageState& s = State();
+    sampling::SampleSurface(s.formulaText, s.Ranges(), s.chart.Grid());
+}
+
 EMSCRIPTEN_KEEPALIVE int fp_grid_points() { return State().chart.Grid().NrOfColumns(); }
 EMSCRIPTEN_KEEPALIVE double fp_cell(int column, int row) { return State().chart.Grid().Cell(column, row); }
 

@@ -598,6 +598,12 @@
       evaluate: (text, x, p, q) => [c.fp_eval(text, x, p || 0, q || 0), c.fp_status()],
       tableCsv: () => c.fp_table_csv(),
       labels: () => JSON.parse(c.fp_labels_json()).map((l) => l.text),
+      // Milliseconds per paint, over n paints (bench/web_bench.js).
+      paintTime: (n) => {
+        const t0 = performance.now();
+        for (let k = 0; k < n; ++k) paint();
+        return (performance.now() - t0) / n;
+      },
     };
   }
 
