@@ -99,7 +99,8 @@ async function setField(page, id, text) {
 
 async function shot(page, name) {
   if (!shotDir) return;
-  const r = await page.send('Page.captureScreenshot', { format: 'png', clip: { x: 0, y: 0, width: 1024, height: 745, scale: 1 } });
+  const b = await page.box('#window');
+  const r = await page.send('Page.captureScreenshot', { format: 'png', clip: { ...b, scale: 1 } });
   fs.writeFileSync(path.join(shotDir, name), Buffer.from(r.data, 'base64'));
 }
 
