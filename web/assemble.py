@@ -21,6 +21,13 @@ def inline(template, scripts):
     return template.replace("<!--SCRIPTS-->", tags)
 
 
+def compact(script):
+    """The page's own script without its comment lines and indentation: a
+    smaller page. Safe for it because none of its strings spans lines."""
+    lines = (line.strip() for line in script.splitlines())
+    return "\n".join(line for line in lines if line and not line.startswith("//"))
+
+
 def write(path, text):
     # A new file beside the old one, renamed into place: never a cut page.
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -33,7 +40,7 @@ def main():
     web, build, site = sys.argv[1:4]
     read = lambda p: open(p, encoding="utf-8").read()
     template = read(os.path.join(web, "index.html"))
-    page = read(os.path.join(web, "page.js"))
+    page = compact(read(os.path.join(web, "page.js")))
     single = read(os.path.join(build, "fplot3d-core-single.js"))
     core = read(os.path.join(build, "fplot3d-core.js"))
     write(os.path.join(site, "fplot3d.html"), inline(template, [("core", single), ("page.js", page)]))

@@ -243,7 +243,7 @@ EMSCRIPTEN_KEEPALIVE void fp_sample() {
 // the desktop's benchmark Sample/fN measures (bench/web_bench.js).
 EMSCRIPTEN_KEEPALIVE void fp_sample_unrecorded() {
     TPageState& s = State();
-    sampling::SampleSurface(s.formulaText, s.Ranges(), s.chart.Grid());
+    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, s.chart.Grid());
 }
 
 EMSCRIPTEN_KEEPALIVE int fp_grid_points() { return State().chart.Grid().NrOfColumns(); }
