@@ -180,11 +180,12 @@ void RunColumn(const std::vector<Step>& steps, const Lanes& l, double* values) {
                 break;
             case StepCode::Call:
                 if (s.function->ArgumentOnly()) {
-                    // It never reads the status or P: only the code it writes matters.
+                    // It never reads the status or P: only the code it writes
+                    // matters. One watch for the column keeps the loop tight.
+                    StatusWatch watch;
                     for (std::size_t i = 0; i < n; ++i) {
-                        const auto w = WatchStatus([&] { return ComputeFunction(*s.function, top[i], s.depth); });
-                        top[i] = w.value;
-                        if (w.written) st[i] = *w.written;
+                        top[i] = ComputeFunction(*s.function, top[i], s.depth);
+                        if (const auto code = watch.Written()) st[i] = *code;
                     }
                     break;
                 }
