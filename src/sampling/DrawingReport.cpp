@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "SampledFormula.h"
 #include "fktint.h"
@@ -170,6 +171,148 @@ std::string ValueText(double raw, double drawn) {
     return "dort ist der Wert " + Number(raw) + ", gezeichnet bei z = " + Number(drawn);
 }
 
+bool IsBlank(char c) { return c == ' '; }
+
+std::string_view TrimmedFront(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    return s;
+}
+
+// The length of a leading "Z=" or "F(X,Y)=" (blanks anywhere, the comma
+// also as "." or ";"), 0 when there is none: the left side of an equation,
+// which the field does not want.
+std::size_t LeftSideLength(std::string_view f) {
+    std::size_t k = 0;
+    const auto skip = [&] {
+        while (k < f.size() && IsBlank(f[k])) ++k;
+    };
+    const auto take = [&](std::string_view choices) {
+        skip();
+        if (k < f.size() && choices.find(f[k]) != std::string_view::npos) {
+            ++k;
+            return true;
+        }
+        return false;
+    };
+    if (take("Z")) return take("=") ? k : 0;
+    k = 0;
+    if (take("F") && take("(") && take("X") && take(",.;") && take("Y") && take(")") && take("=")) return k;
+    return 0;
+}
+
+// The reading of a formula as the window reads it (every Y as (P)), in
+// positions of the formula; the program-wide values are kept.
+fktint::ReadingReport ReadingOf(std::string_view formula) {
+    const fktint::InterpreterStateKeeper keep;
+    return ToFormulaPositions(formula, fktint::Explain(sampling::SampledFormula(formula), 0.0)).reading;
+}
+
+bool MissingOperatorAt(std::string_view formula, const fktint::ReadingReport& r) {
+    if (!r.restIgnored || r.readLength == 0 || r.readLength >= formula.size()) return false;
+    if (r.firstError != Cause::None && r.firstError != Cause::NotAnOperator) return false;
+    const auto c = static_cast<unsigned char>(formula[r.readLength]);
+    return c != 0xB2 && c != 0xB3 && fktint::OperatorLevel(c) < 0;
+}
+
+// The formula with a "*" wherever an operator is missing, up to a few of
+// them; the position of the first one.
+std::pair<std::string, std::size_t> WithOperators(std::string_view formula, fktint::ReadingReport r) {
+    std::string mended(formula);
+    std::size_t first = std::string::npos;
+    for (int n = 0; n < 8 && MissingOperatorAt(mended, r); ++n) {
+        std::size_t at = r.readLength;
+        while (at > 0 && IsBlank(mended[at - 1])) --at;  // right after the operand: "X Y" gives "X* Y"
+        mended.insert(at, 1, '*');
+        if (first == std::string::npos) first = at;
+        r = ReadingOf(mended);
+    }
+    return {mended, first};
+}
+
+// A piece of a long formula around position at.
+std::string Around(std::string_view s, std::size_t at) {
+    constexpr std::size_t Side = 5;
+    if (s.size() <= 2 * Side + 2) return Quote(s);
+    const std::size_t from = at > Side ? at - Side : 0;
+    const std::size_t to = std::min(s.size(), at + Side + 1);
+    return "„" + std::string(from > 0 ? "…" : "") + Utf8(s.substr(from, to - from)) +
+           std::string(to < s.size() ? "…" : "") + "“";
+}
+
+std::string Powers(std::string_view f) {
+    std::string out;
+    for (const char ch : f) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0xB2) {
+            out += "^2";
+        } else if (c == 0xB3) {
+            out += "^3";
+        } else {
+            out.push_back(ch);
+        }
+    }
+    return out;
+}
+
+bool UnknownExponential(std::string_view formula, const fktint::ReadingReport& r) {
+    return r.firstError == Cause::UnknownName && formula.substr(r.errorAt.begin, r.errorAt.length).starts_with("E^");
+}
+
+// The lower limit of an interval not below its upper one, the first of x, y, z.
+struct TUpsideDown {
+    char axis = 0;
+    double low = 0, high = 0;
+};
+std::optional<TUpsideDown> UpsideDown(const std::optional<sampling::TFieldValues>& f) {
+    if (!f) return std::nullopt;
+    const TUpsideDown all[] = {{'x', f->xLow, f->xHigh}, {'y', f->yLow, f->yHigh}, {'z', f->zLow, f->zHigh}};
+    for (const TUpsideDown& u : all)
+        if (!(u.low < u.high)) return u;
+    return std::nullopt;
+}
+
+std::string UpsideDownHeadline(const TUpsideDown& u) {
+    const std::string axis(1, u.axis);
+    if (u.low == u.high) return axis + "-Grenzen gleich (" + Number(u.low) + "): eine ändern.";
+    return axis + "-Grenzen tauschen: " + Number(u.low) + " liegt über " + Number(u.high) + ".";
+}
+
+std::string UpsideDownMessage(const TUpsideDown& u) {
+    const std::string axis(1, u.axis);
+    const std::string fields = "die beiden Felder bei „< " + axis + " <“";
+    if (u.low == u.high)
+        return "Untere und obere " + axis + "-Grenze sind beide " + Number(u.low) + "; eine davon in " + fields +
+               " ändern.";
+    return "Die untere " + axis + "-Grenze (" + Number(u.low) + ") liegt nicht unter der oberen (" + Number(u.high) +
+           "); " + fields + " tauschen.";
+}
+
+constexpr std::string_view FitAction = "Darstellung → z-Bereich anpassen";
+constexpr std::string_view GapsAction = "Darstellung → Undefinierte Punkte auslassen";
+
+std::string CutMessage(const TCutValues& c, int allPoints) {
+    std::string where;
+    if (c.above > 0) where = "über z = " + Number(c.zHigh) + " an " + std::to_string(c.above);
+    if (c.below > 0)
+        where += (where.empty() ? "" : " und ") + std::string("unter z = ") + Number(c.zLow) + " an " +
+                 std::to_string(c.below);
+    std::string extremes;
+    if (c.above > 0) extremes = "größter Wert " + Number(c.largest);
+    if (c.below > 0) extremes += (extremes.empty() ? "" : ", ") + std::string("kleinster Wert ") + Number(c.smallest);
+    return "Werte " + where + " von " + std::to_string(allPoints) + " Punkten abgeschnitten (" + extremes + ") – " +
+           std::string(FitAction) + ".";
+}
+
+// Undefined points the gaps option would leave out: failed, not unreadable
+// everywhere.
+bool GapsWouldHelp(const TDrawingReport& report) {
+    if (report.options.gaps) return false;
+    return std::any_of(report.failures.begin(), report.failures.end(), [&report](const TFailureGroup& g) {
+        return (g.step.status == Status::Unreadable || g.step.status == Status::Domain) &&
+               !fktint::IsReadingCause(g.step.cause) && g.count < report.allPoints;
+    });
+}
+
 }  // namespace
 
 fktint::Explanation ToFormulaPositions(std::string_view formula, fktint::Explanation e) {
@@ -185,13 +328,16 @@ fktint::Explanation ToFormulaPositions(std::string_view formula, fktint::Explana
 }
 
 bool TDrawingReport::Clean() const {
-    return !reading.restIgnored && reading.firstError == Cause::None && failures.empty();
+    return !reading.restIgnored && reading.firstError == Cause::None && failures.empty() && cut.above == 0 &&
+           cut.below == 0 && !UpsideDown(options.fields);
 }
 
-TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord& record, const TMatrix& grid) {
+TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord& record, const TMatrix& grid,
+                        const TDrawingOptions& options) {
     TDrawingReport report;
     report.formula = std::string(formula);
     report.allPoints = static_cast<int>(record.status.size());
+    report.options = options;
     const std::string sampled = sampling::SampledFormula(formula);
     const fktint::InterpreterStateKeeper keep;
     const fktint::Explainer explainer(sampled);
@@ -232,17 +378,52 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
     }
     std::stable_sort(report.failures.begin(), report.failures.end(),
                      [](const TFailureGroup& a, const TFailureGroup& b) { return a.count > b.count; });
+    if (grid.NrOfColumns() == record.points && grid.NrOfRows() == record.points) {
+        TCutValues& cut = report.cut;
+        for (std::size_t k = 0; k < record.status.size(); ++k) {
+            const Status status = record.status[k];
+            const double raw = record.raw[k];
+            if ((status != Status::Ok && status != Status::StepFunction) || !std::isfinite(raw)) continue;
+            const auto n = static_cast<std::size_t>(record.points);
+            const double drawn = grid.Cell(static_cast<int>(k / n) + 1, static_cast<int>(k % n) + 1);
+            if (raw > drawn) {
+                cut.largest = cut.above == 0 ? raw : std::max(cut.largest, raw);
+                cut.zHigh = drawn;
+                ++cut.above;
+            } else if (raw < drawn) {
+                cut.smallest = cut.below == 0 ? raw : std::min(cut.smallest, raw);
+                cut.zLow = drawn;
+                ++cut.below;
+            }
+        }
+    }
     return report;
 }
 
 std::string Message(const TDrawingReport& report) {
     if (report.Clean()) return {};
-    std::string out = ReadingSentences(report.formula, report.reading);
+    const auto upsideDown = UpsideDown(report.options.fields);
+    std::string out = upsideDown ? UpsideDownMessage(*upsideDown) : std::string();
+    const auto add = [&out](const std::string& sentence) {
+        if (sentence.empty()) return;
+        if (!out.empty()) out += " ";
+        out += sentence;
+    };
+    add(ReadingSentences(report.formula, report.reading));
+    const fktint::ReadingReport& r = report.reading;
+    const std::string_view f = report.formula;
+    if (const std::size_t left = LeftSideLength(f); left > 0) {
+        add(Quote(TrimmedFront(f.substr(0, left))) + " gehört nicht in das Feld: dort steht nur die rechte Seite, " +
+            Quote(TrimmedFront(f.substr(left))) + ".");
+    } else if (UnknownExponential(f, r)) {
+        add("Die e-Funktion schreibt man EXP(…) oder mit der Eulerschen Zahl É als É^….");
+    }
+    const bool readingTold = !out.empty();
     constexpr std::size_t Shown = 3;
     for (std::size_t n = 0; n < report.failures.size() && n < Shown; ++n) {
         const TFailureGroup& g = report.failures[n];
         std::string sentence = PointText(g.count, report.allPoints);
-        if (fktint::IsReadingCause(g.step.cause) && !out.empty()) {
+        if (fktint::IsReadingCause(g.step.cause) && readingTold) {
             sentence += " gilt darum Status 1";
         } else if (g.step.cause == Cause::None) {
             sentence += " endet die Rechnung mit Status " + std::to_string(fktint::StatusCode(g.step.status)) + " (nicht näher untersucht)";
@@ -259,14 +440,18 @@ std::string Message(const TDrawingReport& report) {
         out += sentence + ".";
     }
     if (report.failures.size() > Shown) out += " Dazu kommen Punkte mit weiteren Fehlern.";
+    if (GapsWouldHelp(report)) add(std::string(GapsAction) + " lässt diese Punkte aus, statt sie beim Ersatzwert zu zeichnen.");
+    if (!upsideDown && (report.cut.above > 0 || report.cut.below > 0)) add(CutMessage(report.cut, report.allPoints));
     return out;
 }
 
 std::string Headline(const TDrawingReport& report) {
     if (report.Clean()) return {};
+    if (const auto u = UpsideDown(report.options.fields)) return UpsideDownHeadline(*u);
     const fktint::ReadingReport& r = report.reading;
     const std::string_view f = report.formula;
     if (r.firstError == Cause::EmptyText) return "Kein Funktionsterm eingegeben.";
+    if (std::string s = Suggestion(f, r); !s.empty()) return s;
     if (r.firstError == Cause::UnknownName) {
         return Quote(f.substr(r.errorAt.begin, r.errorAt.length)) + " ist unbekannt.";
     }
@@ -275,6 +460,7 @@ std::string Headline(const TDrawingReport& report) {
         return "Nur " + Quote(f.substr(0, r.readLength)) + " gelesen, ab " + Quote(f.substr(r.readLength, 1)) +
                " nicht.";
     }
+    if (report.failures.empty()) return "z-Werte abgeschnitten: z-Bereich anpassen.";
     // What first, then where: the label has room for two short lines.
     const TFailureGroup& g = report.failures.front();
     const fktint::StatusReport& s = g.step;
@@ -292,11 +478,27 @@ std::string Headline(const TDrawingReport& report) {
     } else {
         what = "Status " + std::to_string(fktint::StatusCode(s.status));
     }
+    if (GapsWouldHelp(report)) return what + " → Undef. Punkte auslassen.";
     const int all = report.allPoints;
     const std::string where = g.count == all ? "an allen " + std::to_string(all) + " Punkten"
                                              : "an " + std::to_string(g.count) + " von " + std::to_string(all) +
                                                    " Punkten";
     return what + " " + where + ".";
+}
+
+std::string Suggestion(std::string_view formula, const fktint::ReadingReport& r) {
+    if (const std::size_t left = LeftSideLength(formula); left > 0)
+        return Quote(TrimmedFront(formula.substr(0, left))) + " weglassen: " +
+               Quote(TrimmedFront(formula.substr(left))) + ".";
+    if (UnknownExponential(formula, r)) return "Statt „E^“: „EXP(…)“ oder „É^…“.";
+    if (!r.restIgnored || r.readLength >= formula.size()) return {};
+    const auto stop = static_cast<unsigned char>(formula[r.readLength]);
+    if (stop == 0xB2 || stop == 0xB3) return "Potenz mit ^: " + Quote(Powers(formula)) + ".";
+    if (MissingOperatorAt(formula, r)) {
+        const auto [mended, at] = WithOperators(formula, r);
+        return "Rechenzeichen fehlt: " + Around(mended, at) + "?";
+    }
+    return {};
 }
 
 std::string ExplainEvaluation(std::string_view formula, const fktint::Explanation& e) {

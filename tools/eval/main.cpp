@@ -35,7 +35,9 @@ constexpr std::string_view Help =
     "  --y V      P := V, and every Y of the formula is written (P) first,\n"
     "             as the window does\n"
     "  --explain  after each result line, a line that says (in German) how\n"
-    "             far the formula was read and which step set the status\n"
+    "             far the formula was read and which step set the status,\n"
+    "             and, where a change is known, a line with what to change\n"
+    "             (the hint's visible line in the window)\n"
     "  --help     this text\n"
     "  --version  the program version\n"
     "  --         everything after it is a formula\n"
@@ -84,6 +86,9 @@ void EvaluateLine(const Options& o, const std::string& utf8) {
                                    : "Alles gelesen, kein Fehler.";
     }
     std::printf("  %s\n", why.c_str());
+    // What the window's hint shows for the same slip.
+    if (const std::string change = diagnosis::Suggestion(formula, e.reading); !change.empty())
+        std::printf("  %s\n", change.c_str());
 }
 
 int BadUsage(std::string_view why) {
