@@ -384,7 +384,6 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
             const Status status = record.status[k];
             const double raw = record.raw[k];
             if ((status != Status::Ok && status != Status::StepFunction) || !std::isfinite(raw)) continue;
-            const auto n = static_cast<std::size_t>(record.points);
             const double drawn = grid.Cell(static_cast<int>(k / n) + 1, static_cast<int>(k % n) + 1);
             if (raw > drawn) {
                 cut.largest = cut.above == 0 ? raw : std::max(cut.largest, raw);

@@ -102,7 +102,8 @@ TEST_F(SamplingTest, TheExplanationCountsThePointsOfItsDensity) {
         SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(c.n));
         sampling::TSampleRecord record;
         sampling::SampleSurface(c.formula, Default, 0.0, c.n, grid, record);
-        const diagnosis::TDrawingReport report = diagnosis::Diagnose(c.formula, record, grid);
+        // With the gaps on, the hint counts instead of offering them.
+        const diagnosis::TDrawingReport report = diagnosis::Diagnose(c.formula, record, grid, {.gaps = true});
         EXPECT_EQ(report.allPoints, c.n * c.n);
         EXPECT_EQ(diagnosis::Headline(report), c.headline);
         const std::string message = diagnosis::Message(report);
