@@ -35,8 +35,12 @@ THelpMenu::THelpMenu(Tfplot3d& window) : QObject(&window), window_(window) {
     Reference->setObjectName(QStringLiteral("Funktionsuebersicht"));
     Examples = Menu->addMenu(QStringLiteral("Beispiele"));
     Examples->setObjectName(QStringLiteral("Beispiele"));
+    // The formula beside the name, in the column menus keep for keys; what
+    // the surface shows in the tooltip.
+    Examples->setToolTipsVisible(true);
     for (const examples::TExample& e : examples::Examples()) {
-        QAction* a = Examples->addAction(Text(e.title));
+        QAction* a = Examples->addAction(Text(e.title) + u'\t' + Text(e.formula));
+        a->setToolTip(Text(e.about));
         connect(a, &QAction::triggered, this, [this, &e] { ShowExample(e); });
     }
     Menu->addSeparator();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <map>
 #include <set>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,33 @@ TEST(FunctionReference, EntriesAreComplete) {
             group = e.group;
         }
     }
+}
+
+// Pupils find first what they need first, the operators come last, and the
+// descriptions speak of what a value means, not of status numbers.
+TEST(FunctionReference, OpensOnWhatPupilsNeedFirst) {
+    std::vector<std::string_view> order;
+    for (const ReferenceEntry& e : fktint::Reference()) {
+        if (order.empty() || order.back() != e.group) order.push_back(e.group);
+        SCOPED_TRACE(std::string(e.syntax));
+        EXPECT_EQ(e.description.find("Status 2"), std::string_view::npos);
+        EXPECT_EQ(e.description.find("Status 4"), std::string_view::npos);
+    }
+    ASSERT_GE(order.size(), 5u);
+    const std::vector<std::string_view> first(order.begin(), order.begin() + 4);
+    EXPECT_EQ(first, (std::vector<std::string_view>{"Wurzeln und Potenzen", "Exponentialfunktion und Logarithmen",
+                                                    "Winkelfunktionen", "Betrag und Vorzeichen"}));
+    EXPECT_EQ(order.back(), "Operatoren");
+    EXPECT_EQ(fktint::Reference().front().name, "SQRT");
+    // The undefined and the limited cases say so in words.
+    const auto described = [](std::string_view name) {
+        for (const ReferenceEntry& e : fktint::Reference())
+            if (e.name == name) return e.description;
+        return std::string_view();
+    };
+    EXPECT_NE(described("LN").find("nicht definiert"), std::string_view::npos);
+    EXPECT_NE(described("/").find("nicht definiert"), std::string_view::npos);
+    EXPECT_NE(described("GAMMA").find("begrenzt"), std::string_view::npos);
 }
 
 // An example must show its own entry at work: a function its name with "(",

@@ -82,11 +82,24 @@ TEST_F(HelpTest, HilfeIsTheLastMenuAndHoldsItsCommands) {
     EXPECT_EQ(items, QStringList({"Funktionsübersicht", "Beispiele", "-", "Über Flächenfunktion", "Über Qt"}));
     EXPECT_EQ(Help().Reference->shortcut(), QKeySequence(Qt::Key_F1));
 
-    QStringList titles;
-    for (const QAction* a : Help().Examples->actions()) titles << a->text();
-    QStringList expected;
-    for (const examples::TExample& e : examples::Examples()) expected << Utf8(e.title);
-    EXPECT_EQ(titles, expected);
+    // Each example shows its formula beside its name and says in its
+    // tooltip, in one sentence, what the surface shows.
+    QStringList texts, tips;
+    for (const QAction* a : Help().Examples->actions()) {
+        texts << a->text();
+        tips << a->toolTip();
+    }
+    QStringList expectedTexts, expectedTips;
+    for (const examples::TExample& e : examples::Examples()) {
+        expectedTexts << Utf8(e.title) + u'\t' + Utf8(e.formula);
+        expectedTips << Utf8(e.about);
+        const QString about = Utf8(e.about);
+        EXPECT_TRUE(about.endsWith(u'.') && about.count(QStringLiteral(". ")) == 0 && about.size() > 20)
+            << std::string(e.title) << ": one sentence";
+    }
+    EXPECT_EQ(texts, expectedTexts);
+    EXPECT_EQ(tips, expectedTips);
+    EXPECT_TRUE(Help().Examples->toolTipsVisible());
 }
 
 TEST_F(HelpTest, F1OpensTheReferenceBesideTheWindowFromEveryControl) {
@@ -147,7 +160,7 @@ struct SearchCase {
 
 TEST_F(HelpTest, SearchFiltersAsYouType) {
     TFunctionReference& r = OpenReference();
-    const QString powers = "Potenzen, Wurzeln, Exponentialfunktionen, Logarithmen";
+    const QString powers = "Wurzeln und Potenzen";
     const SearchCase cases[] = {
         {"wurzel",
          {powers, "SQRT(a)", "WURZEL(a)", "WURZEL3(a)", "W4(a)", "a\\b"},
@@ -158,7 +171,8 @@ TEST_F(HelpTest, SearchFiltersAsYouType) {
         {"winkel", {"Winkelfunktionen", "SIN(a)", "ARCCOT(a)", "ARCSINW(a)"}, {"SINH(a)", powers}, "SIN(a)"},
         {"log", {"LOG(a)", "a;b", "LN(a)", "LG(a)"}, {"EXP(a)", "GAMMALN(a)"}, "LOG(a)"},
         {"é", {"É"}, {"PI"}, "É"},
-        {"", {"Operatoren", "a^b", "K7, K8, K9", "F5(a)", "W5(a)"}, {}, "a^b"},
+        // It opens on what pupils need first.
+        {"", {"Operatoren", "a^b", "K7, K8, K9", "F5(a)", "W5(a)"}, {}, "SQRT(a)"},
         // A name that begins so goes before an earlier mention.
         {"exp", {"1.5", "EXP(a)", "EXPP(a)"}, {"LN(a)"}, "EXP(a)"},
         {"Ar", {"ARCSIN(a)", "ARSINH(a)", "MCARLO(a)"}, {"SIN(a)"}, "ARCSIN(a)"},

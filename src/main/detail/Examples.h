@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Surfaces to start from: a formula with its intervals and view angles, and
-// whether the Q animation shows it at its best. Texts are UTF-8.
+// whether the Q animation shows it at its best, and a sentence on what it
+// shows. Texts are UTF-8.
 #pragma once
 
 #include <span>
@@ -20,6 +21,7 @@ struct TExample {
     int angleX;  // degrees, as the x-Winkel field takes them
     int angleZ;
     bool animateQ;  // runs the Q animation
+    std::string_view about;  // one sentence on what it shows, the menu item's tooltip
 };
 
 std::span<const TExample> Examples();
