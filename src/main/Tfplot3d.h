@@ -130,6 +130,14 @@ public:
     // One animation tick, as Timer1 gives it (tests and tools step with it).
     void T1Ti();
 
+    // "Ansicht zurücksetzen" (and Home on the chart): the start angles and
+    // the start size for the chart's height. Leaves the intervals alone.
+    void ResetView();
+    // "z-Bereich anpassen": the z fields set to a round interval around the
+    // values of the last drawing, drawn again; where no point has a value
+    // the fields stay and the hint says why.
+    void FitZRange();
+
     // The hint's text now, in full (it may show shortened).
     QString HintMessage() const;
     // The tooltip for a pixel of the chart: x, y and z of the grid point
@@ -168,6 +176,10 @@ private:
     void FormShow();
     // After a drawing: the hint and the formula field explain it.
     void ExplainDrawing();
+    // What the six interval fields stand for now.
+    sampling::TFieldValues FieldValues() const;
+    // The additions to "Darstellung" (Tfplot3dOptions.cpp).
+    void CreateViewOptions();
 
     // --- View, range and colour controls (Tfplot3dView.cpp) ------------------
     // Angle X, angle Z or size field (the sender) changed: the chart follows.
@@ -262,6 +274,9 @@ private:
     QAction* M12 = nullptr;   // "Farbe 2"
     QAction* sim1 = nullptr;  // "Simulation", F2
     QAction* M3 = nullptr;    // "M", Enter; not shown in the menu
+    // Additions at the end of "Darstellung" (Tfplot3dOptions.cpp).
+    QAction* fitZ_ = nullptr;       // "z-Bereich anpassen", Ctrl+R
+    QAction* resetView_ = nullptr;  // "Ansicht zurücksetzen"
 
     // --- Helper objects: HelpMenu.cpp, Tfplot3dExport.cpp, Tfplot3dExplain.cpp
     THelpMenu* help_ = nullptr;           // "Hilfe", at the right end

@@ -8,6 +8,7 @@
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
+#include "diagnosis.h"
 #include "fktint.h"
 #include "sampling.h"
 
@@ -17,12 +18,15 @@ void Tfplot3d::FormShow() {
                             sampleRecord_);
 }
 
-void Tfplot3d::E1C() {
+sampling::TFieldValues Tfplot3d::FieldValues() const {
     const std::array<const QLineEdit*, 6> edits{E1, E2, E3, E4, E5, E6};  // in TField order
-    const sampling::TFieldValues fields = sampling::ReadFields([&edits](sampling::TField f) {
+    return sampling::ReadFields([&edits](sampling::TField f) {
         return design::FieldValue(edits[static_cast<std::size_t>(f)]->text());
     });
-    design::SetRanges(*P3D1, sampling::ChartRanges(fields));
+}
+
+void Tfplot3d::E1C() {
+    design::SetRanges(*P3D1, sampling::ChartRanges(FieldValues()));
     explainer_->MarkIntervalFields();
     if (state_.Ready) FormShow();
 }
@@ -43,7 +47,12 @@ void Tfplot3d::FormActivate() {
     D1C();
 }
 
-void Tfplot3d::ExplainDrawing() { explainer_->ExplainDrawing(state_.FormulaText); }
+void Tfplot3d::ExplainDrawing() {
+    // Reading the fields again evaluates them again; a field's formula reads
+    // only Q, which the drawing did not change.
+    const fktint::InterpreterStateKeeper keep;
+    explainer_->ExplainDrawing(state_.FormulaText, {.fields = FieldValues()});
+}
 
 void Tfplot3d::ShowSetting(const TSetting& s) {
     E7->setText(s.formula);

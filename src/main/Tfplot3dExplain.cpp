@@ -78,10 +78,11 @@ bool TExplainer::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void TExplainer::ExplainDrawing(const std::string& formulaText) {
+void TExplainer::ExplainDrawing(const std::string& formulaText, const diagnosis::TDrawingOptions& options) {
     QLineEdit& formula = parts_.formula;
     QLabel& hint = parts_.hint;
-    const diagnosis::TDrawingReport report = diagnosis::Diagnose(formulaText, parts_.record, parts_.chart.Grid());
+    const diagnosis::TDrawingReport report =
+        diagnosis::Diagnose(formulaText, parts_.record, parts_.chart.Grid(), options);
     message_ = QString::fromStdString(diagnosis::Message(report));
     QString headline = QString::fromStdString(diagnosis::Headline(report));
     // A paste longer than the field holds was cut without a word: say so.
@@ -99,12 +100,7 @@ void TExplainer::ExplainDrawing(const std::string& formulaText) {
         hint.setToolTip(QString());
         return;
     }
-    hint.setText(FitToLabel(headline, hint));
-    QPalette red = hintPalette_;
-    red.setColor(QPalette::WindowText, MessageColor);
-    hint.setPalette(red);
-    // Rich text, so that the long message wraps.
-    hint.setToolTip(QStringLiteral("<p>%1</p>").arg(message_.toHtmlEscaped()));
+    ShowMessage(headline);
 
     // The field may have changed since (Grundeinstellung draws the last formula).
     if (design::ToFormulaText(formula.text()) != formulaText) return;
@@ -116,6 +112,21 @@ void TExplainer::ExplainDrawing(const std::string& formulaText) {
     } else if (r.errorAt.length > 0) {
         formula.setSelection(static_cast<int>(r.errorAt.begin), static_cast<int>(r.errorAt.length));
     }
+}
+
+void TExplainer::Tell(const QString& headline, const QString& message) {
+    message_ = message;
+    ShowMessage(headline);
+}
+
+void TExplainer::ShowMessage(const QString& headline) {
+    QLabel& hint = parts_.hint;
+    hint.setText(FitToLabel(headline, hint));
+    QPalette red = hintPalette_;
+    red.setColor(QPalette::WindowText, MessageColor);
+    hint.setPalette(red);
+    // Rich text, so that the long message wraps.
+    hint.setToolTip(QStringLiteral("<p>%1</p>").arg(message_.toHtmlEscaped()));
 }
 
 void TExplainer::MarkIntervalFields() {

@@ -39,6 +39,7 @@ void Tfplot3d::CreateMenu() {
     M4->addSeparator()->setObjectName(QStringLiteral("N4"));
     M4->addActions({M9, M12});
     CreateFinenessMenu(*M4);
+    CreateViewOptions();
     sim1 = NamedAction(this, "sim1", QStringLiteral("Simulation"));
     mm1->addAction(sim1);
     // "M" is never shown; it lives on the window so that its shortcut works.
@@ -56,6 +57,7 @@ void Tfplot3d::CreateMenu() {
         {sim1, {QKeySequence(Qt::Key_F2)}},
         {M3, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
         {help_->Reference, {QKeySequence(Qt::Key_F1)}},
+        {fitZ_, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
     };
     for (const auto& s : shortcuts) {
         s.action->setShortcuts(s.keys);

@@ -6,6 +6,8 @@
 
 #include "TPlot3D.h"
 #include "fktint.h"
+#include "FieldText.h"
+#include "ZFit.h"
 #include "sampling.h"
 
 namespace {
@@ -27,7 +29,7 @@ void ApplySettings(TPlot3D& chart, const TRenderSettings& s) {
 
 }  // namespace
 
-void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
+bool PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
     chart.resize(s.width, s.height);
     design::ApplyChartDesign(chart);
     chart.OnDataRendered = [](TPlot3D&, QPainter& canvas) { design::StyleLabels(canvas); };
@@ -43,12 +45,29 @@ void PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
     const sampling::TFieldValues fields = sampling::ReadFields(
         [&texts](sampling::TField f) { return design::FieldValue(*texts[static_cast<std::size_t>(f)]); });
     design::SetRanges(chart, sampling::ChartRanges(fields));
-    sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid());
+    sampling::TSampleRecord record;
+    sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid(), record);
+
+    bool fitted = true;
+    if (s.fitZ) {
+        // As the window does it: the limits written into the z fields as
+        // texts, read back, and the formula sampled once more.
+        const std::optional<sampling::TZFit> fit = sampling::FitZ(record);
+        fitted = fit.has_value();
+        if (fit) {
+            sampling::TFieldValues fittedFields = fields;
+            fittedFields.zLow = sampling::FieldValue(sampling::LimitText(fit->low, *fit));
+            fittedFields.zHigh = sampling::FieldValue(sampling::LimitText(fit->high, *fit));
+            design::SetRanges(chart, sampling::ChartRanges(fittedFields));
+            sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid());
+        }
+    }
 
     // A first pass leaves the window's label style on the canvas, as the
     // window's earlier paints do. Only the scale labels use it: without them
     // the first pass would change no pixel.
     if (s.coords) chart.Render();
+    return fitted;
 }
 
 QImage RenderSurface(const TRenderSettings& s) {

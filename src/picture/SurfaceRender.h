@@ -29,14 +29,18 @@ struct TRenderSettings {
     double gradation = design::Gradation;
     TColor color1 = clYellow;   // ColorHigh
     TColor color2 = clFuchsia;  // ColorLow
+    // "z-Bereich anpassen" after the drawing: the z fields set to a round
+    // interval around the values drawn, and drawn again.
+    bool fitZ = false;
 };
 
 class TPlot3D;
 
 // Sets a chart up as the window has it after start-up with these settings,
 // sampled and ready to draw (on any painter, see TPlot3D::DrawOn). Uses and
-// leaves the interpreter's program-wide Q.
-void PrepareSurface(TPlot3D& chart, const TRenderSettings& settings);
+// leaves the interpreter's program-wide Q. False only when fitZ was asked
+// for and no point has a value of its own: the z interval then stays.
+bool PrepareSurface(TPlot3D& chart, const TRenderSettings& settings);
 
 // Draws the surface the window would show after start-up with these
 // settings. Uses and leaves the interpreter's program-wide Q.

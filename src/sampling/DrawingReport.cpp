@@ -477,7 +477,7 @@ std::string Headline(const TDrawingReport& report) {
     } else {
         what = "Status " + std::to_string(fktint::StatusCode(s.status));
     }
-    if (GapsWouldHelp(report)) return what + " → Undef. Punkte auslassen.";
+    if (GapsWouldHelp(report)) return what + ": Undef. Punkte auslassen";
     const int all = report.allPoints;
     const std::string where = g.count == all ? "an allen " + std::to_string(all) + " Punkten"
                                              : "an " + std::to_string(g.count) + " von " + std::to_string(all) +

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QAction>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -171,6 +172,28 @@ TEST_F(WindowTest, OnEveryGridTheProgramsTableIsTheWindows) {
         ASSERT_TRUE(toolFile.open(QIODevice::ReadOnly));
         EXPECT_EQ(toolFile.readAll(), windowTable);
     }
+}
+
+// --fit-z draws what "z-Bereich anpassen" draws in the window.
+TEST_F(WindowTest, ProgramFitsZAsTheWindowDoes) {
+    window->Control<QLineEdit>("E7")->setText("X^2+Y^2");
+    window->Control<QAction>("M3")->trigger();
+    window->Control<QAction>("FitZ")->trigger();
+    ASSERT_EQ(window->Control<QLineEdit>("E6")->text(), QString("35"));
+    const QImage shown = Chart().OffscreenImage().copy();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const RunResult r = RunRender({"--formula", "X^2+Y^2", "--fit-z", "-o", dir.filePath("fit.png")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(SamePixels(QImage(dir.filePath("fit.png")), shown));
+    const RunResult plain = RunRender({"--formula", "X^2+Y^2", "-o", dir.filePath("plain.png")});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    EXPECT_FALSE(SamePixels(QImage(dir.filePath("plain.png")), shown));
+
+    // Nothing to fit: the z interval stays, and stderr says why.
+    const RunResult none = RunRender({"--formula", "SINUS(X)", "--fit-z", "--table", dir.filePath("none.csv")});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_TRUE(none.err.contains("die z-Grenzen bleiben")) << none.err.toStdString();
 }
 
 TEST(RenderProgram, OptionsShapeThePicture) {

@@ -48,8 +48,8 @@ TEST_F(Hint, VisibleLineSaysWhatToChange) {
         {.name = "SuperscriptTwo", .formula = "X\xB2+Y\xB2", .line = "Potenz mit ^: „X^2+Y^2“."},
         {.name = "SuperscriptThree", .formula = "X\xB3", .line = "Potenz mit ^: „X^3“."},
         {.name = "CutValues", .formula = "X^2+Y^2", .line = "z-Werte abgeschnitten: z-Bereich anpassen."},
-        {.name = "Undefined", .formula = "SQRT(1-X^2-Y^2)", .line = "SQRT nicht definiert → Undef. Punkte auslassen."},
-        {.name = "DivisionByZero", .formula = "1/X", .line = "Division durch 0 → Undef. Punkte auslassen."},
+        {.name = "Undefined", .formula = "SQRT(1-X^2-Y^2)", .line = "SQRT nicht definiert: Undef. Punkte auslassen"},
+        {.name = "DivisionByZero", .formula = "1/X", .line = "Division durch 0: Undef. Punkte auslassen"},
         // No change known: what went wrong, as before.
         {.name = "UnknownName", .formula = "SINUS(X)", .line = "„SINUS“ ist unbekannt."},
         {.name = "MissingOperand", .formula = "SIN(X)+", .line = "Nur „SIN(X)“ gelesen, ab „+“ nicht."},

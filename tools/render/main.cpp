@@ -23,6 +23,7 @@
 #include "SafeSave.h"
 #include "SurfaceRender.h"
 #include "TPlot3D.h"
+#include "ZFit.h"
 #include "sampling.h"
 
 #ifndef FPLOT3D_VERSION
@@ -53,6 +54,8 @@ constexpr std::string_view kUsage =
     "  --gradation V         colour gradation, 0 ... 9.9               (8)\n"
     "  --color1 #RRGGBB      colour of high values               (#FFFF00)\n"
     "  --color2 #RRGGBB      colour of low values                (#FF00FF)\n"
+    "  --fit-z               then \"z-Bereich anpassen\": the z interval set to\n"
+    "                        round limits around the values drawn\n"
     "  -o OUT                the picture to write: PNG, SVG or PDF, as the name\n"
     "                        ends in .png, .svg or .pdf (in any case)\n"
     "  --table FILE.csv      the value table: x, y, the value drawn, the value\n"
@@ -131,6 +134,8 @@ public:
                 if (!Number(opt, r.settings.gradation, 0, 9.9)) return error_;
             } else if (opt == "--color1") {
                 if (!Color(opt, r.settings.color1)) return error_;
+            } else if (opt == "--fit-z") {
+                r.settings.fitZ = true;
             } else if (opt == "--color2") {
                 if (!Color(opt, r.settings.color2)) return error_;
             } else {
@@ -311,7 +316,7 @@ int main(int argc, char** argv) {
     // plugin path the writer need not read every image-format plugin first.
     QCoreApplication::setLibraryPaths({});
     TPlot3D chart;
-    PrepareSurface(chart, s);
+    if (!PrepareSurface(chart, s)) std::fprintf(stderr, "fplot3d-render: %s\n", sampling::NoFitReason().c_str());
     if (parsed.output)
         if (const auto error = WritePicture(chart, *parsed.output, *format)) return Refuse(*error);
     if (parsed.table) {

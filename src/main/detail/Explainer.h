@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+#include "DrawingReport.h"
 #include "sampling.h"
 
 class QLabel;
@@ -37,7 +38,10 @@ public:
     // After a drawing of formulaText: the hint says what went wrong (in red)
     // or shows its own text again; the unread rest of the formula field is
     // selected.
-    void ExplainDrawing(const std::string& formulaText);
+    void ExplainDrawing(const std::string& formulaText, const diagnosis::TDrawingOptions& options = {});
+    // Shows a message of the window's own in the hint: its gist, and in
+    // full in the tooltip.
+    void Tell(const QString& headline, const QString& message);
     // Marks the interval fields that cannot be read.
     void MarkIntervalFields();
     // The hint's text now, in full (it may show shortened).
@@ -51,6 +55,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowMessage(const QString& headline);
+
     TParts parts_;
     QString hint_;            // the label's own text
     QPalette hintPalette_;

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Additions to "Darstellung" that keep the picture from misleading: a z
+// interval that fits the surface, and the way back to the start view.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "ChartDesign.h"
+#include "Explainer.h"
+#include "TPlot3D.h"
+#include "TSpinEdit.h"
+#include "Tfplot3d.h"
+#include "ZFit.h"
+
+void Tfplot3d::CreateViewOptions() {
+    M4->addSeparator()->setObjectName(QStringLiteral("ViewOptions"));
+    fitZ_ = M4->addAction(QStringLiteral("z-Bereich anpassen"));
+    fitZ_->setObjectName(QStringLiteral("FitZ"));
+    resetView_ = M4->addAction(QStringLiteral("Ansicht zurücksetzen"));
+    resetView_->setObjectName(QStringLiteral("ResetView"));
+    connect(fitZ_, &QAction::triggered, this, &Tfplot3d::FitZRange);
+    connect(resetView_, &QAction::triggered, this, &Tfplot3d::ResetView);
+}
+
+void Tfplot3d::ResetView() {
+    // The angle and size fields drive the chart, as when typed.
+    Rx1->SetValue(design::ViewAngleX);
+    Rx2->SetValue(design::ViewAngleZ);
+    Rx3->SetValue(design::MagnificationForHeight(P3D1->Height()));
+}
+
+void Tfplot3d::FitZRange() {
+    const std::optional<sampling::TZFit> fit = sampling::FitZ(sampleRecord_);
+    if (!fit) {
+        explainer_->Tell(QStringLiteral("z-Bereich bleibt: kein Punkt hat einen Wert."),
+                         QString::fromStdString(sampling::NoFitReason()));
+        return;
+    }
+    E3->setText(QString::fromStdString(sampling::LimitText(fit->low, *fit)));
+    E6->setText(QString::fromStdString(sampling::LimitText(fit->high, *fit)));
+    // Like "Grundeinstellung": the last drawn formula with the new fields.
+    E1C();
+    P3D1->Repaint();
+    ExplainDrawing();
+}
