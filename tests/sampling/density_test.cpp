@@ -103,7 +103,7 @@ TEST_F(SamplingTest, TheExplanationCountsThePointsOfItsDensity) {
         sampling::TSampleRecord record;
         sampling::SampleSurface(c.formula, Default, 0.0, c.n, grid, record);
         // With the gaps on, the hint counts instead of offering them.
-        const diagnosis::TDrawingReport report = diagnosis::Diagnose(c.formula, record, grid, {.gaps = true});
+        const diagnosis::TDrawingReport report = diagnosis::Diagnose(c.formula, record, grid, {.fields = std::nullopt, .gaps = true});
         EXPECT_EQ(report.allPoints, c.n * c.n);
         EXPECT_EQ(diagnosis::Headline(report), c.headline);
         const std::string message = diagnosis::Message(report);
