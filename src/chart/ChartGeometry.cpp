@@ -5,8 +5,10 @@
 #include "ChartModel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace chart {
 
@@ -118,6 +120,18 @@ double TChartModel::CellValue(int i, int j) const {
     const double v1 = grid_.Cell(i, j), v2 = grid_.Cell(i + 1, j);
     const double v3 = grid_.Cell(i + 1, j + 1), v4 = grid_.Cell(i, j + 1);
     return colorCodeAvg_ ? (v1 + v2 + v3 + v4) / 4 : std::max(std::max(v1, v2), std::max(v3, v4));
+}
+
+bool TChartModel::CellShown(int i, int j) const {
+    if (!gaps_) return true;
+    const int nr = grid_.NrOfRows();
+    const bool masked = undefined_.size() == static_cast<std::size_t>(grid_.NrOfColumns()) * static_cast<std::size_t>(nr);
+    for (const auto& [ci, cj] : {std::pair{i, j}, std::pair{i + 1, j}, std::pair{i + 1, j + 1}, std::pair{i, j + 1}}) {
+        if (!std::isfinite(grid_.Cell(ci, cj))) return false;
+        if (masked && undefined_[static_cast<std::size_t>(ci - 1) * static_cast<std::size_t>(nr) + static_cast<std::size_t>(cj - 1)])
+            return false;
+    }
+    return true;
 }
 
 }  // namespace chart

@@ -15,6 +15,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace chart {
 
@@ -158,6 +160,24 @@ public:
     // --- Data ---------------------------------------------------------------
     TMatrix& Grid() { return grid_; }
     const TMatrix& Grid() const { return grid_; }
+    // Grid points whose value is no value of the function (the owner knows
+    // why), point (i, j) at (i - 1) * rows + (j - 1); a mask of another size
+    // than the grid counts as empty.
+    void SetUndefinedPoints(std::vector<bool> undefined) { undefined_ = std::move(undefined); }
+    // --- Options that keep a picture from misleading (all off at start) -----
+    // Leaves out every cell with a corner that is undefined or not finite:
+    // not drawn, no mesh, not picked.
+    bool Gaps() const { return gaps_; }
+    bool SetGaps(bool b) { return SetChanged(gaps_, b); }
+    // Writes x, y and z beside the outer end of the scales' edges.
+    bool AxisNames() const { return axisNames_; }
+    bool SetAxisNames(bool b) { return SetChanged(axisNames_, b); }
+    // A bar of the colour gradation in the top left corner, with the values
+    // that get ColorHigh and ColorLow.
+    bool Legend() const { return legend_; }
+    bool SetLegend(bool b) { return SetChanged(legend_, b); }
+    // Whether the cell with first corner (column, row) is drawn.
+    bool CellShown(int column, int row) const;
 
     // --- Rotation by a drag -------------------------------------------------
     // A mouse move over a picture of width x height. Without a button down it
@@ -228,6 +248,10 @@ private:
     };
 
     TMatrix grid_;
+    std::vector<bool> undefined_;
+    bool gaps_ = false;
+    bool axisNames_ = false;
+    bool legend_ = false;
 
     double viewAngleX_ = 60;
     double viewAngleY_ = 0;

@@ -23,7 +23,22 @@ namespace chart {
 // projected grid points.
 struct TPassScratch {
     std::vector<Point> gridPoints;
+    std::vector<TBox> labelBoxes;  // the scales' numbers of this pass, for the axis names to keep clear of
 };
+
+// --- Axis names and legend (ChartLegend.cpp) ------------------------------------
+
+// Where the name of an axis goes: clear of every box in taken and inside the
+// picture, beside the outer end (at) of an edge that runs from `from`.
+TBox AxisNameBox(Point from, Point at, int width, int height, Size picture, const std::vector<TBox>& taken);
+// The legend's bar: the stripes from the top (the value ColorScaleHigh) to
+// the bottom (ColorScaleLow), each with the value its colour codes.
+struct TLegendStripe {
+    TBox box;
+    double value = 0;
+};
+inline constexpr int kLegendStripes = 40;
+std::array<TLegendStripe, kLegendStripes> LegendStripes(const TChartModel& model, Size picture);
 
 // --- The cube, its shading and its scales' edges (ChartCube.cpp) ------------------
 
@@ -46,6 +61,7 @@ struct TScaleEdge {
 TScaleEdge ScaleEdge(const TChartModel& model, AxisId id, int nearest);
 
 inline constexpr int kLabelPixelSize = 11;  // 8-point type on a screen of 96 pixels per inch
+inline constexpr int kAxisNamePixelSize = 15;  // a little larger than the numbers, to tell them apart
 inline constexpr int kTickLength = 8;
 inline constexpr int kZLabelGap = 11;
 inline constexpr int kMaxScaleTicks = 1000;
@@ -119,6 +135,7 @@ void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
     // it as they hide the cells behind them (an outline in the cell's colour
     // would also cut the mesh lines where cells are thin).
     const bool sparse = mesh && (MeshStep(nc) > 1 || MeshStep(nr) > 1);
+    const bool gaps = m.Gaps();
     sink.SetBrushColor(m.ColorHigh());
     sink.SetPenColor(m.ColorMesh());
     sink.BeginCells();
@@ -133,6 +150,7 @@ void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
         const bool meshBefore = sparse && OnMesh(rowBefore, nr);
         const bool meshAfter = sparse && r == nr - 2 && OnMesh(rowAfter, nr);
         for (int c = 0, i = order.columnFirst; c < nc - 1; ++c, i += order.columnStep) {
+            if (gaps && !m.CellShown(i, j)) continue;
             const double value = m.CellValue(i, j);
             const TColor color = m.CodeColor(value);
             sink.SetBrushColor(color);
@@ -160,7 +178,7 @@ void DrawCells(const TChartModel& m, Sink& sink, TPassScratch& scratch) {
 }
 
 template <ChartSink Sink>
-void DrawScale(const TChartModel& m, Sink& sink, AxisId id, int nearest) {
+void DrawScale(const TChartModel& m, Sink& sink, AxisId id, int nearest, std::vector<TBox>& labelBoxes) {
     const TAxis& axis = m.Axis(id);
     const TScaleEdge edge = ScaleEdge(m, id, nearest);
     sink.Mark(id == AxisId::X ? Stage::ScaleX : id == AxisId::Y ? Stage::ScaleY : Stage::ScaleZ);
@@ -219,9 +237,60 @@ void DrawScale(const TChartModel& m, Sink& sink, AxisId id, int nearest) {
         }
         const int top = id == AxisId::Z ? foot.y - th / 2 : end.y + labelOffset;
         sink.Text({left, top}, metrics.ascent, text);
+        labelBoxes.push_back({left, top, half * 2 + 1, th});
 
         if (!(dir * (ticks.start + (k + 1) * ticks.step - high) <= 0.001 * std::fabs(ticks.step))) break;
     }
+}
+
+template <ChartSink Sink>
+void DrawAxisNames(const TChartModel& m, Sink& sink, int nearest, Size size, std::vector<TBox>& taken) {
+    sink.Mark(Stage::AxisNames);
+    sink.SetLabelFont(kAxisNamePixelSize);
+    sink.SetBrushClear();
+    const TTextMetrics metrics = sink.TextMetrics();
+    for (const AxisId id : {AxisId::X, AxisId::Y, AxisId::Z}) {
+        const TScaleEdge edge = ScaleEdge(m, id, nearest);
+        const std::string_view name = id == AxisId::X ? "x" : id == AxisId::Y ? "y" : "z";
+        const TBox box = AxisNameBox(m.ProjectCorner(edge.lowCorner), m.ProjectCorner(edge.highCorner),
+                                     sink.TextAdvance(name), metrics.height, size, taken);
+        sink.SetPenColor(m.Axis(id).color);
+        sink.Text({box.left, box.top}, metrics.ascent, name);
+        taken.push_back(box);
+    }
+}
+
+template <ChartSink Sink>
+void DrawLegend(const TChartModel& m, Sink& sink, Size size) {
+    sink.Mark(Stage::Legend);
+    const auto stripes = LegendStripes(m, size);
+    for (const TLegendStripe& s : stripes) {
+        const TColor color = m.CodeColor(s.value);
+        sink.SetPenColor(color);
+        sink.SetBrushColor(color);
+        const Point corners[4] = {{s.box.left, s.box.top},
+                                  {s.box.left + s.box.width - 1, s.box.top},
+                                  {s.box.left + s.box.width - 1, s.box.top + s.box.height - 1},
+                                  {s.box.left, s.box.top + s.box.height - 1}};
+        sink.Polygon(corners, 4);
+    }
+    // A thin frame, and the values at its two ends in the z scale's colour.
+    const TBox& first = stripes.front().box;
+    const TBox& last = stripes.back().box;
+    const Point tl{first.left - 1, first.top - 1};
+    const Point br{last.left + last.width, last.top + last.height};
+    const TColor text = m.Axis(AxisId::Z).color;
+    sink.SetPenColor(text);
+    sink.Line(tl, {br.x, tl.y});
+    sink.Line({br.x, tl.y}, br);
+    sink.Line(br, {tl.x, br.y});
+    sink.Line({tl.x, br.y}, tl);
+    sink.SetLabelFont(kLabelPixelSize);
+    sink.SetBrushClear();
+    const TTextMetrics metrics = sink.TextMetrics();
+    const double high = m.ColorScaleHigh(), low = m.ColorScaleLow();
+    sink.Text({br.x + 4, tl.y}, metrics.ascent, TickLabel(high, low, high, m.Axis(AxisId::Z).decPlace));
+    sink.Text({br.x + 4, br.y - metrics.height}, metrics.ascent, TickLabel(low, low, high, m.Axis(AxisId::Z).decPlace));
 }
 
 template <ChartSink Sink>
@@ -266,8 +335,11 @@ void DrawPass(const TChartModel& m, Size size, Sink& sink, TPassScratch& scratch
     if (cube) DrawFacesAndHiddenEdges(m, sink, nearest, farthest);
     DrawCells(m, sink, scratch);
     if (cube) DrawFrontEdges(m, sink, nearest);
+    scratch.labelBoxes.clear();
     for (const AxisId id : {AxisId::X, AxisId::Y, AxisId::Z})
-        if (m.Axis(id).visible) DrawScale(m, sink, id, nearest);
+        if (m.Axis(id).visible) DrawScale(m, sink, id, nearest, scratch.labelBoxes);
+    if (m.AxisNames()) DrawAxisNames(m, sink, nearest, size, scratch.labelBoxes);
+    if (m.Legend()) DrawLegend(m, sink, size);
 
     sink.Mark(Stage::DataRendered);
     afterData();

@@ -73,6 +73,7 @@ std::optional<TPick> TChartModel::PickCell(Point p) const {
     const int lastColumn = order.columnFirst + (nc - 2) * order.columnStep;
     for (int r = 0, j = lastRow; r < nr - 1; ++r, j -= order.rowStep) {
         for (int c = 0, i = lastColumn; c < nc - 1; ++c, i -= order.columnStep) {
+            if (!CellShown(i, j)) continue;  // a gap: the pointer reaches what lies behind
             const Point quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
             if (!Inside(quad, p)) continue;
             TPick pick{.column = i, .row = j};

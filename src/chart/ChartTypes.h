@@ -67,8 +67,19 @@ struct Size {
     friend constexpr bool operator==(Size, Size) = default;
 };
 
+// A rectangle of pixels: left and top included, width and height in pixels.
+struct TBox {
+    int left = 0, top = 0;
+    int width = 0, height = 0;
+    constexpr bool Overlaps(const TBox& o) const {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+    constexpr bool Inside(Size s) const { return left >= 0 && top >= 0 && left + width <= s.width && top + height <= s.height; }
+    friend constexpr bool operator==(const TBox&, const TBox&) = default;
+};
+
 // The parts of a drawing pass, in the order they are drawn.
-enum class Stage { Faces, HiddenEdges, Cells, FrontEdges, ScaleX, ScaleY, ScaleZ, DataRendered };
+enum class Stage { Faces, HiddenEdges, Cells, FrontEdges, ScaleX, ScaleY, ScaleZ, AxisNames, Legend, DataRendered };
 
 // Receives every primitive a pass draws, in order, with the colours in force.
 // Tests plug one in to check what is drawn without decoding pixels.

@@ -276,6 +276,9 @@ private:
     QAction* M3 = nullptr;    // "M", Enter; not shown in the menu
     // Additions at the end of "Darstellung" (Tfplot3dOptions.cpp).
     QAction* fitZ_ = nullptr;       // "z-Bereich anpassen", Ctrl+R
+    QAction* gaps_ = nullptr;       // "Undefinierte Punkte auslassen", checkable
+    QAction* axisNames_ = nullptr;  // "Achsen beschriften", checkable
+    QAction* legend_ = nullptr;     // "Farblegende", checkable
     QAction* resetView_ = nullptr;  // "Ansicht zurücksetzen"
 
     // --- Helper objects: HelpMenu.cpp, Tfplot3dExport.cpp, Tfplot3dExplain.cpp

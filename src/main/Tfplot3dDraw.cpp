@@ -16,6 +16,7 @@ void Tfplot3d::FormShow() {
     // Q as the Q field or the animation stored it last.
     sampling::SampleSurface(state_.FormulaText, design::RangesOf(*P3D1), fktint::ParamQ, state_.Fineness, P3D1->Grid(),
                             sampleRecord_);
+    P3D1->SetUndefinedPoints(sampling::UndefinedPoints(sampleRecord_));
 }
 
 sampling::TFieldValues Tfplot3d::FieldValues() const {
@@ -51,7 +52,7 @@ void Tfplot3d::ExplainDrawing() {
     // Reading the fields again evaluates them again; a field's formula reads
     // only Q, which the drawing did not change.
     const fktint::InterpreterStateKeeper keep;
-    explainer_->ExplainDrawing(state_.FormulaText, {.fields = FieldValues()});
+    explainer_->ExplainDrawing(state_.FormulaText, {.fields = FieldValues(), .gaps = P3D1->Gaps()});
 }
 
 void Tfplot3d::ShowSetting(const TSetting& s) {

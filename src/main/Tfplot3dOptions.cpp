@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Additions to "Darstellung" that keep the picture from misleading: a z
-// interval that fits the surface, and the way back to the start view.
+// interval that fits the surface, undefined points left out, the axes
+// named, a colour legend, and the way back to the start view. The three
+// switches are off at start, so the picture is the designed one.
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,9 +18,25 @@ void Tfplot3d::CreateViewOptions() {
     M4->addSeparator()->setObjectName(QStringLiteral("ViewOptions"));
     fitZ_ = M4->addAction(QStringLiteral("z-Bereich anpassen"));
     fitZ_->setObjectName(QStringLiteral("FitZ"));
+    const auto checkable = [this](const QString& text, const char* name) {
+        QAction* a = M4->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        return a;
+    };
+    gaps_ = checkable(QStringLiteral("Undefinierte Punkte auslassen"), "Gaps");
+    axisNames_ = checkable(QStringLiteral("Achsen beschriften"), "AxisNames");
+    legend_ = checkable(QStringLiteral("Farblegende"), "Legend");
     resetView_ = M4->addAction(QStringLiteral("Ansicht zurücksetzen"));
     resetView_->setObjectName(QStringLiteral("ResetView"));
     connect(fitZ_, &QAction::triggered, this, &Tfplot3d::FitZRange);
+    connect(gaps_, &QAction::toggled, this, [this](bool on) {
+        P3D1->SetGaps(on);
+        // The hint offers the gaps while they are off.
+        ExplainDrawing();
+    });
+    connect(axisNames_, &QAction::toggled, this, [this](bool on) { P3D1->SetAxisNames(on); });
+    connect(legend_, &QAction::toggled, this, [this](bool on) { P3D1->SetLegend(on); });
     connect(resetView_, &QAction::triggered, this, &Tfplot3d::ResetView);
 }
 

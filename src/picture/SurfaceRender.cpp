@@ -25,6 +25,9 @@ void ApplySettings(TPlot3D& chart, const TRenderSettings& s) {
     design::SetGradation(chart, s.gradation);
     chart.SetColorHigh(s.color1);
     chart.SetColorLow(s.color2);
+    chart.SetGaps(s.gaps);
+    chart.SetAxisNames(s.axisNames);
+    chart.SetLegend(s.legend);
 }
 
 }  // namespace
@@ -59,9 +62,10 @@ bool PrepareSurface(TPlot3D& chart, const TRenderSettings& s) {
             fittedFields.zLow = sampling::FieldValue(sampling::LimitText(fit->low, *fit));
             fittedFields.zHigh = sampling::FieldValue(sampling::LimitText(fit->high, *fit));
             design::SetRanges(chart, sampling::ChartRanges(fittedFields));
-            sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid());
+            sampling::SampleSurface(formula, design::RangesOf(chart), s.q, s.grid, chart.Grid(), record);
         }
     }
+    chart.SetUndefinedPoints(sampling::UndefinedPoints(record));
 
     // A first pass leaves the window's label style on the canvas, as the
     // window's earlier paints do. Only the scale labels use it: without them

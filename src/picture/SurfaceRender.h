@@ -32,6 +32,10 @@ struct TRenderSettings {
     // "z-Bereich anpassen" after the drawing: the z fields set to a round
     // interval around the values drawn, and drawn again.
     bool fitZ = false;
+    // The window's switches of "Darstellung", off as there at start.
+    bool gaps = false;       // "Undefinierte Punkte auslassen"
+    bool axisNames = false;  // "Achsen beschriften"
+    bool legend = false;     // "Farblegende"
 };
 
 class TPlot3D;

@@ -30,6 +30,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class TPlot3DCanvas;
@@ -120,6 +122,15 @@ public:
     void SetColorCodeAvg(bool b) { Changed(model_.SetColorCodeAvg(b)); }
     bool MeshVisible() const { return model_.MeshVisible(); }
     void SetMeshVisible(bool b) { Changed(model_.SetMeshVisible(b)); }
+    // Options that keep a picture from misleading (see TChartModel); off at start.
+    bool Gaps() const { return model_.Gaps(); }
+    void SetGaps(bool b) { Changed(model_.SetGaps(b)); }
+    bool AxisNames() const { return model_.AxisNames(); }
+    void SetAxisNames(bool b) { Changed(model_.SetAxisNames(b)); }
+    bool Legend() const { return model_.Legend(); }
+    void SetLegend(bool b) { Changed(model_.SetLegend(b)); }
+    // The grid points that are no value of the function; read with the gaps on.
+    void SetUndefinedPoints(std::vector<bool> undefined) { model_.SetUndefinedPoints(std::move(undefined)); }
     TColor ColorMesh() const { return model_.ColorMesh(); }
     void SetColorMesh(TColor c) { Changed(model_.SetColorMesh(c)); }
     TColor ColorBakGnd() const { return model_.ColorBakGnd(); }

@@ -174,4 +174,13 @@ TChartRanges ChartRanges(const TFieldValues& f) {
             .zHigh = f.zHigh};
 }
 
+std::vector<bool> UndefinedPoints(const TSampleRecord& record) {
+    std::vector<bool> undefined(record.status.size());
+    for (std::size_t k = 0; k < undefined.size(); ++k) {
+        const fktint::CalcStatus s = record.status[k];
+        undefined[k] = s == fktint::CalcStatus::Unreadable || s == fktint::CalcStatus::Domain || !std::isfinite(record.raw[k]);
+    }
+    return undefined;
+}
+
 }  // namespace sampling

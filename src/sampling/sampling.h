@@ -138,6 +138,11 @@ std::vector<TTableRow> TableRows(const TSampleRecord& record, const TMatrix& gri
 // density, to get one.
 std::vector<TTableRow> SampleTable(std::string_view formula, const TChartRanges& ranges, double q, const TMatrix& grid);
 
+// The points of a sampling that have no value of the function: status 1
+// or 2, or a value that is not a number; for the chart's gaps, point (i, j)
+// at record.Index(i, j).
+std::vector<bool> UndefinedPoints(const TSampleRecord& record);
+
 // The chart range values the fields ask for: x shrunk, y pair crossed.
 TChartRanges ChartRanges(const TFieldValues& fields);
 

@@ -196,6 +196,34 @@ TEST_F(WindowTest, ProgramFitsZAsTheWindowDoes) {
     EXPECT_TRUE(none.err.contains("die z-Grenzen bleiben")) << none.err.toStdString();
 }
 
+// Each switch of "Darstellung" reaches the program's picture as the window's.
+TEST_F(WindowTest, ProgramSwitchesDrawAsTheWindowsDo) {
+    window->Control<QLineEdit>("E7")->setText("SQRT(9-X^2-Y^2)");
+    window->Control<QCheckBox>("CB4")->setChecked(true);
+    window->Control<QAction>("M3")->trigger();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* action;
+        const char* option;
+    } switches[] = {{"Gaps", "--gaps"}, {"AxisNames", "--axis-names"}, {"Legend", "--legend"}};
+    QStringList on{"--formula", "SQRT(9-X^2-Y^2)", "--coords", "on"};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.option);
+        const QImage before = Chart().OffscreenImage().copy();
+        window->Control<QAction>(s.action)->trigger();
+        const QImage shown = Chart().OffscreenImage().copy();
+        EXPECT_FALSE(SamePixels(shown, before));
+        on << s.option << "on";
+        const QString out = dir.filePath(QString::fromLatin1(s.action) + ".png");
+        const RunResult r = RunRender(on + QStringList{"-o", out});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(SamePixels(QImage(out), shown));
+    }
+    const RunResult bad = RunRender({"--legend", "maybe", "--table", dir.filePath("t.csv")});
+    EXPECT_EQ(bad.exitCode, 2);
+}
+
 TEST(RenderProgram, OptionsShapeThePicture) {
     QTemporaryDir dir;
     const QString out = dir.filePath("small.png");

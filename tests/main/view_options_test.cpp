@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "ChartDesign.h"
 #include "window_fixture.h"
 
@@ -41,6 +45,59 @@ TEST_F(ViewOptions, TheAdditionsFollowTheDesignedItems) {
     EXPECT_TRUE(added.contains("z-Bereich anpassen")) << added.join(", ").toStdString();
     EXPECT_TRUE(added.contains("Ansicht zurücksetzen")) << added.join(", ").toStdString();
     EXPECT_EQ(Action("FitZ").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+}
+
+// Records what the chart draws: its cells, and which stages ran.
+class CellLog : public TPlot3DRecorder {
+public:
+    void BeginStage(chart::Stage stage) override { stages.insert(stage); }
+    void Cell(int column, int row, double) override { cells.insert({column, row}); }
+    std::set<std::pair<int, int>> cells;
+    std::set<chart::Stage> stages;
+};
+
+TEST_F(ViewOptions, SwitchesAreOffAtStartAndReachTheChart) {
+    for (const char* name : {"Gaps", "AxisNames", "Legend"}) {
+        EXPECT_TRUE(Action(name).isCheckable()) << name;
+        EXPECT_FALSE(Action(name).isChecked()) << name;
+    }
+    EXPECT_FALSE(Chart().Gaps());
+    EXPECT_FALSE(Chart().AxisNames());
+    EXPECT_FALSE(Chart().Legend());
+    CellLog log;
+    Chart().SetRecorder(&log);
+    Action("AxisNames").trigger();
+    Action("Legend").trigger();
+    Chart().Repaint();
+    Chart().SetRecorder(nullptr);
+    EXPECT_TRUE(Chart().AxisNames());
+    EXPECT_TRUE(Chart().Legend());
+    EXPECT_TRUE(log.stages.contains(chart::Stage::AxisNames));
+    EXPECT_TRUE(log.stages.contains(chart::Stage::Legend));
+}
+
+// With the gaps on, the hemisphere is drawn and nothing else: no cell with
+// a corner the interpreter could not compute, every other cell.
+TEST_F(ViewOptions, GapsLeaveOutTheUndefinedCellsOfTheHemisphere) {
+    Draw("SQRT(1-X^2-Y^2)");
+    Action("Gaps").trigger();
+    CellLog log;
+    Chart().SetRecorder(&log);
+    Chart().Repaint();
+    Chart().SetRecorder(nullptr);
+    const sampling::TSampleRecord& record = window->SampleRecord();
+    const auto undefined = [&](int i, int j) { return record.status[record.Index(i, j)] != fktint::CalcStatus::Ok; };
+    std::set<std::pair<int, int>> defined;
+    for (int i = 1; i < record.points; ++i)
+        for (int j = 1; j < record.points; ++j)
+            if (!undefined(i, j) && !undefined(i + 1, j) && !undefined(i + 1, j + 1) && !undefined(i, j + 1))
+                defined.insert({i, j});
+    ASSERT_FALSE(defined.empty());
+    EXPECT_EQ(log.cells, defined);
+    // The hint no longer offers them; the value table still lists every point.
+    const auto failed = std::count(record.status.begin(), record.status.end(), fktint::CalcStatus::Domain);
+    EXPECT_EQ(Shown(), QString("SQRT nicht definiert an %1 von 1296 Punkten.").arg(failed));
+    EXPECT_EQ(record.status.size(), 1296u);
 }
 
 TEST_F(ViewOptions, FitZSetsRoundLimitsAndDraws) {

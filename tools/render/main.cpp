@@ -56,6 +56,9 @@ constexpr std::string_view kUsage =
     "  --color2 #RRGGBB      colour of low values                (#FF00FF)\n"
     "  --fit-z               then \"z-Bereich anpassen\": the z interval set to\n"
     "                        round limits around the values drawn\n"
+    "  --gaps on|off         leave out cells at undefined points         (off)\n"
+    "  --axis-names on|off   x, y and z beside the axes                  (off)\n"
+    "  --legend on|off       colour legend in the top left corner        (off)\n"
     "  -o OUT                the picture to write: PNG, SVG or PDF, as the name\n"
     "                        ends in .png, .svg or .pdf (in any case)\n"
     "  --table FILE.csv      the value table: x, y, the value drawn, the value\n"
@@ -136,6 +139,12 @@ public:
                 if (!Color(opt, r.settings.color1)) return error_;
             } else if (opt == "--fit-z") {
                 r.settings.fitZ = true;
+            } else if (opt == "--gaps") {
+                if (!Switch(opt, r.settings.gaps)) return error_;
+            } else if (opt == "--axis-names") {
+                if (!Switch(opt, r.settings.axisNames)) return error_;
+            } else if (opt == "--legend") {
+                if (!Switch(opt, r.settings.legend)) return error_;
             } else if (opt == "--color2") {
                 if (!Color(opt, r.settings.color2)) return error_;
             } else {
