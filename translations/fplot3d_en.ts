@@ -79,6 +79,30 @@ Do you want to replace it?</translation>
         <source>%1 (Standard)</source>
         <translation>%1 (default)</translation>
     </message>
+    <message>
+        <source>z-Bereich anpassen</source>
+        <translation>Fit z range</translation>
+    </message>
+    <message>
+        <source>Undefinierte Punkte auslassen</source>
+        <translation>Leave out undefined points</translation>
+    </message>
+    <message>
+        <source>Achsen beschriften</source>
+        <translation>Name the axes</translation>
+    </message>
+    <message>
+        <source>Farblegende</source>
+        <translation>Colour legend</translation>
+    </message>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation>Reset view</translation>
+    </message>
+    <message>
+        <source>z-Bereich bleibt: kein Punkt hat einen Wert.</source>
+        <translation>z range kept: no point has a value.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
