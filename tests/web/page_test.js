@@ -157,8 +157,9 @@ const cases = [
     const hint = await page.eval("({ text: document.getElementById('Label1').textContent, tip: document.getElementById('Label1').title, red: document.getElementById('Label1').classList.contains('message') })");
     assert(hint.red, 'the hint is not marked');
     assert(hint.tip.includes('fehlt der rechte Operand'), `message: ${hint.tip}`);
-    // Enter in the interval fields draws too, and a clean formula clears the hint.
-    await setField(page, 'E7', 'X+Y');
+    // Enter in the interval fields draws too, and a clean formula clears the
+    // hint (one that stays within the z interval: cut values are told too).
+    await setField(page, 'E7', '(X+Y)/2');
     await page.eval("document.getElementById('E1').focus()");
     await page.enter();
     assertEqual(await page.eval("document.getElementById('Label1').classList.contains('message')"), false, 'hint after a clean drawing');
