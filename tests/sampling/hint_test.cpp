@@ -22,7 +22,7 @@ struct Drawn {
 Drawn Draw(const std::string& formula, TMatrix& grid, const sampling::TFieldValues& fields = StartFields,
            bool gaps = false) {
     sampling::TSampleRecord record;
-    sampling::SampleSurface(formula, sampling::ChartRanges(fields), grid, record);
+    sampling::SampleSurface(formula, sampling::ChartRanges(fields), 0.0, grid, record);
     Drawn d{diagnosis::Diagnose(formula, record, grid, {.fields = fields, .gaps = gaps}), {}, {}};
     d.headline = diagnosis::Headline(d.report);
     d.message = diagnosis::Message(d.report);

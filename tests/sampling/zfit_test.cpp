@@ -25,7 +25,7 @@ bool IsMultiple(double v, double step) { return std::fabs(v / step - std::round(
 
 sampling::TSampleRecord Sampled(const std::string& formula, TMatrix& grid) {
     sampling::TSampleRecord record;
-    sampling::SampleSurface(formula, Start, grid, record);
+    sampling::SampleSurface(formula, Start, 0.0, grid, record);
     return record;
 }
 
