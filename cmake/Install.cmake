@@ -17,6 +17,9 @@ if(TARGET fplot3d)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${data_dir}/${FPLOT3D_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # The session files' type; the desktop updates its database from here.
+  install(FILES ${data_dir}/${FPLOT3D_APP_ID}.mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${FPLOT3D_APP_ID}.xml)
   install(DIRECTORY ${data_dir}/icons/hicolor
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
           FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")

@@ -18,7 +18,7 @@ cmake --build "$build" -j"$(nproc)"
 
 targets=("$@")
 if [[ ${#targets[@]} == 0 ]]; then
-  targets=(fuzz_eval fuzz_compiled fuzz_fields fuzz_special)
+  targets=(fuzz_eval fuzz_compiled fuzz_fields fuzz_special fuzz_session)
 fi
 
 export QT_QPA_PLATFORM=offscreen

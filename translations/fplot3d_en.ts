@@ -37,6 +37,153 @@
     </message>
 </context>
 <context>
+    <name>TLessonCommands</name>
+    <message>
+        <source>Flächenfunktion-Sitzung (*.fp3d)</source>
+        <translation>Surface function session (*.fp3d)</translation>
+    </message>
+    <message>
+        <source>eine ganze Drehung um die x-Achse</source>
+        <translation>a full turn about the x-axis</translation>
+    </message>
+    <message>
+        <source>eine ganze Drehung um die z-Achse</source>
+        <translation>a full turn about the z-axis</translation>
+    </message>
+    <message>
+        <source>Q von -10 bis 10 und zurück</source>
+        <translation>Q from -10 to 10 and back</translation>
+    </message>
+    <message>
+        <source>Flächenfunktion – Präsentationsansicht</source>
+        <translation>Surface function – presentation view</translation>
+    </message>
+    <message>
+        <source>Sitzung öffnen …</source>
+        <translation>Open session …</translation>
+    </message>
+    <message>
+        <source>Sitzung speichern …</source>
+        <translation>Save session …</translation>
+    </message>
+    <message>
+        <source>Formel ins Bild</source>
+        <translation>Formula in the picture</translation>
+    </message>
+    <message>
+        <source>Kopierte, gespeicherte und gedruckte Bilder tragen darunter die Formel (und Q).</source>
+        <translation>Copied, saved and printed pictures carry the formula (and Q) below them.</translation>
+    </message>
+    <message>
+        <source>Animation speichern …</source>
+        <translation>Save animation …</translation>
+    </message>
+    <message>
+        <source>Präsentationsansicht</source>
+        <translation>Presentation view</translation>
+    </message>
+    <message>
+        <source>Die Animation wird gespeichert …</source>
+        <translation>Saving the animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Sitzung öffnen</source>
+        <translation>Open session</translation>
+    </message>
+    <message>
+        <source>;;Alle Dateien (*)</source>
+        <translation>;;All files (*)</translation>
+    </message>
+    <message>
+        <source>Sitzung speichern</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>Sitzung.fp3d</source>
+        <translation>Session.fp3d</translation>
+    </message>
+    <message>
+        <source>Die Sitzung „%1“ wurde nicht geöffnet; alles bleibt, wie es war.
+
+%2</source>
+        <translation>The session “%1” was not opened; everything stays as it was.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Datei.</source>
+        <translation>“%1” is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Die Sitzung konnte nicht nach „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The session could not be saved to “%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Als animiertes GIF: %1.</source>
+        <translation>As an animated GIF: %1.</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis beibehalten</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source> von %1</source>
+        <translation> of %1</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>Animation.gif</source>
+        <translation>Animation.gif</translation>
+    </message>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht nach „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The animation could not be saved to “%1”.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>TPictureCommands</name>
     <message>
         <source>Datei ersetzen</source>
@@ -67,6 +214,30 @@ Do you want to replace it?</translation>
         <translation>The picture could not be printed into the file “%1”.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tabelle für Tabellenkalkulation (Semikolon, Dezimalkomma) (*.csv)</source>
+        <translation>Table for spreadsheets (semicolon, decimal comma) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tabelle für Tabellenkalkulation (Semikolon, Dezimalkomma), als Matrix (*.csv)</source>
+        <translation>Table for spreadsheets (semicolon, decimal comma), as a matrix (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (Komma, Dezimalpunkt) (*.csv)</source>
+        <translation>CSV (comma, decimal point) (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (Komma, Dezimalpunkt), als Matrix (*.csv)</source>
+        <translation>CSV (comma, decimal point), as a matrix (*.csv)</translation>
+    </message>
+    <message>
+        <source>Wertetabelle speichern</source>
+        <translation>Save value table</translation>
     </message>
 </context>
 <context>
@@ -117,6 +288,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Der Druck ist fehlgeschlagen.</source>
         <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Die Animation hat kein Bild.</source>
+        <translation>The animation has no frame.</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 der Animation ließ sich nicht erzeugen.</source>
+        <translation>Frame %1 of the animation could not be made.</translation>
+    </message>
+    <message>
+        <source>Die Animation ließ sich nicht erzeugen.</source>
+        <translation>The animation could not be made.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@ Tfplot3d::Tfplot3d(QWidget* parent) : QMainWindow(parent) {
                                         .record = sampleRecord_});
     PlaceOnScreen();
     FormCreate();
+    setAcceptDrops(true);
 }
 
 Tfplot3d::~Tfplot3d() = default;

@@ -3,7 +3,7 @@
 // controls, the menu with its shortcuts, and the animation.
 //
 // Its controls and handlers are private. Tests, tools and the helper objects
-// (the menus "Hilfe" and "Bild", the explanations) use the small interface
+// (the menus "Hilfe" and "Datei", the explanations) use the small interface
 // below: a control found by its design name, the window's own state, and a
 // few commands.
 #pragma once
@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "Session.h"
 #include "WindowFit.h"
 #include "sampling.h"
 
@@ -31,6 +32,7 @@ class QPainter;
 class QPushButton;
 class TExplainer;
 class THelpMenu;
+class TLessonCommands;
 class TPictureCommands;
 class TPlot3D;
 class TSpinEdit;
@@ -103,6 +105,13 @@ public:
     // The helper objects, each with its own hooks for tests.
     THelpMenu& Help() const { return *help_; }
     TPictureCommands& Pictures() const { return *pictures_; }
+    // Sessions, the caption option, "Animation speichern", the presentation view.
+    TLessonCommands& Lesson() const { return *lesson_; }
+
+    // The window's settings as a session file keeps them (Tfplot3dSession.cpp).
+    session::TSession CurrentSession() const;
+    // Takes a session over into the controls and draws it as "Zeichnen" does.
+    void ApplySession(const session::TSession& s);
 
     // Sizes and places the window for a screen: the designed size where it
     // fits, else as large as the free area allows; the chart's start values
@@ -149,6 +158,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A session file dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // --- Construction (Tfplot3d.cpp, Tfplot3dControls.cpp, Tfplot3dMenu.cpp)
@@ -283,7 +295,8 @@ private:
 
     // --- Helper objects: HelpMenu.cpp, Tfplot3dExport.cpp, Tfplot3dExplain.cpp
     THelpMenu* help_ = nullptr;           // "Hilfe", at the right end
-    TPictureCommands* pictures_ = nullptr;  // "Bild", also the chart's context menu
+    TPictureCommands* pictures_ = nullptr;  // "Datei", also the chart's context menu
+    TLessonCommands* lesson_ = nullptr;     // sessions, caption, animation file, presentation
     TExplainer* explainer_ = nullptr;     // the hint, the marked fields, the point tips
 
     TState state_;

@@ -2,6 +2,7 @@
 // The picture commands (TPictureCommands, detail/PictureCommands.h).
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -117,7 +119,7 @@ private:
 TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sampling::TSampleRecord& record)
     : QObject(&window), window_(window), chart_(chart), record_(record) {
     setObjectName(QStringLiteral("PictureCommands"));
-    PictureMenu = window.menuBar()->addMenu(QStringLiteral("Bild"));
+    PictureMenu = window.menuBar()->addMenu(tr("Datei"));
     PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
     const auto action = [this](const char* name, const QString& text, QKeySequence key) {
         auto* a = new QAction(text, &window_);
@@ -213,27 +215,66 @@ std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFil
     return request;
 }
 
-std::optional<QString> TPictureCommands::AskTableFile() {
-    QFileDialog dialog(&window_, QStringLiteral("Wertetabelle speichern"));
+namespace {
+
+struct TTableFilter {
+    sampling::TTableFormat format;
+    sampling::TTableLayout layout;
+    QString text;
+};
+
+std::array<TTableFilter, 4> TableFilters() {
+    using F = sampling::TTableFormat;
+    using L = sampling::TTableLayout;
+    // Built on each use: the texts follow the language installed.
+    const std::array<TTableFilter, 4> filters{{
+        {F::German, L::Long,
+         QCoreApplication::translate("TPictureCommands", "Tabelle für Tabellenkalkulation (Semikolon, Dezimalkomma) (*.csv)")},
+        {F::German, L::Matrix,
+         QCoreApplication::translate("TPictureCommands",
+                                     "Tabelle für Tabellenkalkulation (Semikolon, Dezimalkomma), als Matrix (*.csv)")},
+        {F::International, L::Long, QCoreApplication::translate("TPictureCommands", "CSV (Komma, Dezimalpunkt) (*.csv)")},
+        {F::International, L::Matrix,
+         QCoreApplication::translate("TPictureCommands", "CSV (Komma, Dezimalpunkt), als Matrix (*.csv)")},
+    }};
+    return filters;
+}
+
+}  // namespace
+
+std::optional<TPictureCommands::TTableRequest> TPictureCommands::AskTableFile() {
+    QFileDialog dialog(&window_, tr("Wertetabelle speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("CSV-Datei (*.csv)"));
+    QStringList names;
+    for (const TTableFilter& f : TableFilters()) names << f.text;
+    dialog.setNameFilters(names);
+    // Spreadsheets set up in German (or with any decimal comma) read the
+    // semicolon form; others the plain CSV.
+    const QLocale locale;
+    const bool german = locale.language() == QLocale::German || locale.decimalPoint() == u',';
+    dialog.selectNameFilter(TableFilters()[german ? 0 : 2].text);
     // The question comes below, once the name has its extension.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(lastFolder_);
     dialog.selectFile(QStringLiteral("Wertetabelle.csv"));
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        QString fileName = dialog.selectedFiles().constFirst();
-        if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
-        lastFolder_ = QFileInfo(fileName).absolutePath();
-        if (!QFileInfo::exists(fileName) || !ConfirmReplace || ConfirmReplace(fileName)) return fileName;
-        dialog.selectFile(QFileInfo(fileName).fileName());
+        TTableRequest request(dialog.selectedFiles().constFirst());
+        if (QFileInfo(request.fileName).suffix().isEmpty()) request.fileName += QStringLiteral(".csv");
+        for (const TTableFilter& f : TableFilters())
+            if (f.text == dialog.selectedNameFilter()) {
+                request.format = f.format;
+                request.layout = f.layout;
+            }
+        lastFolder_ = QFileInfo(request.fileName).absolutePath();
+        if (!QFileInfo::exists(request.fileName) || !ConfirmReplace || ConfirmReplace(request.fileName)) return request;
+        dialog.selectFile(QFileInfo(request.fileName).fileName());
     }
 }
 
 void TPictureCommands::CopyPictureC() {
-    QApplication::clipboard()->setImage(picture::ChartImage(chart_, chart_.size()));
+    QApplication::clipboard()->setImage(picture::ChartImage(chart_, chart_.size(), CaptionNow()));
 }
 
 void TPictureCommands::SavePictureC() {
@@ -256,7 +297,7 @@ void TPictureCommands::SavePictureC() {
             return std::make_unique<TSaveProgress>(below, *progress);
         };
     }
-    const auto failure = picture::SavePicture(chart_, request->fileName, request->format, request->size, layer);
+    const auto failure = picture::SavePicture(chart_, request->fileName, request->format, request->size, layer, CaptionNow());
     // A cancel is the user's own: the old file stays, and nothing needs saying.
     const bool cancelled = progress && progress->wasCanceled();
     progress.reset();
@@ -270,7 +311,7 @@ void TPictureCommands::PrintPictureC() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Flächenfunktion"));
     if (!ChoosePrinter || !ChoosePrinter(printer)) return;
-    const auto failure = picture::PrintChart(chart_, printer);
+    const auto failure = picture::PrintChart(chart_, printer, {}, CaptionNow());
     if (!failure) return;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     ShowError(QStringLiteral("Drucken"),
@@ -280,12 +321,13 @@ void TPictureCommands::PrintPictureC() {
 }
 
 void TPictureCommands::SaveTableC() {
-    const std::optional<QString> fileName = ChooseTableFile ? ChooseTableFile() : std::nullopt;
-    if (!fileName) return;
+    const std::optional<TTableRequest> request = ChooseTableFile ? ChooseTableFile() : std::nullopt;
+    if (!request) return;
     // What the last sampling kept: the values drawn, not a second evaluation.
     const std::vector<sampling::TTableRow> rows = sampling::TableRows(record_, chart_.Grid());
-    if (const auto failure = picture::SaveText(*fileName, sampling::TableCsv(rows)))
+    if (const auto failure =
+            picture::SaveText(request->fileName, sampling::TableText(rows, request->format, request->layout)))
         ShowError(QStringLiteral("Wertetabelle speichern"),
                   QStringLiteral("Die Wertetabelle konnte nicht nach „%1“ gespeichert werden.\n\n%2")
-                      .arg(QDir::toNativeSeparators(*fileName), *failure));
+                      .arg(QDir::toNativeSeparators(request->fileName), *failure));
 }

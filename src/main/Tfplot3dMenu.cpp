@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "HelpMenu.h"
+#include "LessonCommands.h"
 #include "PictureCommands.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
@@ -46,6 +47,7 @@ void Tfplot3d::CreateMenu() {
     M3 = NamedAction(this, "M3", QStringLiteral("M"));
     addAction(M3);
     pictures_ = new TPictureCommands(*this, *P3D1, sampleRecord_);
+    lesson_ = new TLessonCommands(*this, *P3D1, *pictures_, *M4);
     help_ = new THelpMenu(*this);
 
     // Every shortcut, in one place. They act wherever the focus is.

@@ -18,9 +18,10 @@ namespace fplot3d {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: fplot3d [OPTION]\n"
+    "Usage: fplot3d [OPTION] [FILE.fp3d]\n"
     "Opens the window \"Flächenfunktionsdarstellung\", which draws the surface\n"
     "z = F(X,Y) of a formula typed into it. All texts of the window are German.\n"
+    "With a session file (saved by \"Sitzung speichern\"), the window opens it.\n"
     "\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
@@ -51,7 +52,7 @@ public:
         for (const char* name : kQtFlags) parser_.addOption(QCommandLineOption(QString::fromLatin1(name)));
     }
 
-    enum class TKind { Unknown, Help, Version, Qt, NeedsValue };
+    enum class TKind { Unknown, Help, Version, Qt, NeedsValue, File };
 
     // What one argument is, read alone: an option complete in itself, one
     // that takes the next argument as its value, or nothing of ours.
@@ -65,6 +66,8 @@ public:
         // A value behind it: taken when the option asks for one.
         if (parser_.unknownOptionNames().isEmpty() && Parse({text, QStringLiteral("value")}))
             return TKind::NeedsValue;
+        // Anything else that is no option is a file to open.
+        if (!text.isEmpty() && !text.startsWith(u'-')) return TKind::File;
         return TKind::Unknown;
     }
 
@@ -84,7 +87,8 @@ private:
 }  // namespace
 
 std::optional<int> HandleCommandLine(std::span<const char* const> args, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, std::string* sessionFile) {
+    bool haveFile = false;
     // One argument at a time, so that the first one that stops the program
     // decides: "--help --bogus" helps, "--bogus --help" refuses.
     TParser parser;
@@ -106,6 +110,14 @@ std::optional<int> HandleCommandLine(std::span<const char* const> args, std::ost
             }
             ++i;
             break;
+        case TParser::TKind::File:
+            if (haveFile) {
+                err << "fplot3d: only one session file can be opened, '" << arg << "' is a second\n";
+                return 2;
+            }
+            haveFile = true;
+            if (sessionFile) *sessionFile = std::string(arg);
+            break;
         case TParser::TKind::Unknown:
             err << "fplot3d: unknown argument '" << arg << "' (try 'fplot3d --help')\n";
             return 2;
@@ -114,9 +126,9 @@ std::optional<int> HandleCommandLine(std::span<const char* const> args, std::ost
     return std::nullopt;
 }
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
+std::optional<int> HandleCommandLine(int argc, char** argv, std::string* sessionFile) {
     const std::span<const char* const> all(argv, argc > 0 ? static_cast<std::size_t>(argc) : 0);
-    return HandleCommandLine(all.empty() ? all : all.subspan(1), std::cout, std::cerr);
+    return HandleCommandLine(all.empty() ? all : all.subspan(1), std::cout, std::cerr, sessionFile);
 }
 
 }  // namespace fplot3d

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace fplot3d {
 
@@ -12,11 +13,13 @@ namespace fplot3d {
 // (--help, --version, or an argument it does not know) and std::nullopt when
 // the window should start. Qt's own options (-platform, -style, -session, ...)
 // are left for QApplication.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+// One argument that is no option names a session file to open; it is put
+// into sessionFile (when given).
+std::optional<int> HandleCommandLine(int argc, char** argv, std::string* sessionFile = nullptr);
 
 // The same with the arguments after the program name and explicit streams,
 // so that tests can read what is printed.
 std::optional<int> HandleCommandLine(std::span<const char* const> args, std::ostream& out,
-                                     std::ostream& err);
+                                     std::ostream& err, std::string* sessionFile = nullptr);
 
 }  // namespace fplot3d

@@ -2,15 +2,18 @@
 // fplot3d: start-up. Creating the window runs its creation handler; the first
 // show draws the first picture.
 #include <QApplication>
+#include <string>
 
 #include "Desktop.h"
 #include "SafeFile.h"
+#include "LessonCommands.h"
 #include "Tfplot3d.h"
 #include "cmdline.h"
 
 int main(int argc, char** argv) {
     // --help and --version answer before any window system is touched.
-    if (const auto exitCode = fplot3d::HandleCommandLine(argc, argv)) return *exitCode;
+    std::string sessionFile;
+    if (const auto exitCode = fplot3d::HandleCommandLine(argc, argv, &sessionFile)) return *exitCode;
 
     // Ctrl+C or SIGTERM during a save leaves no temporary file behind.
     safefile::InstallSignalCleanup();
@@ -19,5 +22,8 @@ int main(int argc, char** argv) {
     fplot3d::InstallTranslations(app, fplot3d::SystemLanguage(), fplot3d::TranslationFolders());
     Tfplot3d fplot3d;
     fplot3d.show();
+    // A session named on the command line (or by a double-click in the file
+    // manager) replaces the start picture, as "Sitzung öffnen" does.
+    if (!sessionFile.empty()) fplot3d.Lesson().OpenFile(QString::fromLocal8Bit(sessionFile.c_str()));
     return QApplication::exec();
 }

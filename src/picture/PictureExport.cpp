@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Caption.h"
 #include "ExactPalette.h"
 #include "TPlot3D.h"
 
@@ -22,7 +23,7 @@ namespace {
 constexpr double PixelsPerInch = 96;
 constexpr double MillimetresPerInch = 25.4;
 
-bool EncodeSvg(TPlot3D& chart, QSize size, QIODevice& out) {
+bool EncodeSvg(TPlot3D& chart, QSize size, const QString& caption, QIODevice& out) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
     svg.setSize(size);
@@ -31,11 +32,11 @@ bool EncodeSvg(TPlot3D& chart, QSize size, QIODevice& out) {
     svg.setTitle(QStringLiteral("Flächenfunktion"));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    PaintFitted(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    PaintCaptioned(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)), caption);
     return painter.end();
 }
 
-bool EncodePdf(TPlot3D& chart, QSize size, QIODevice& out) {
+bool EncodePdf(TPlot3D& chart, QSize size, const QString& caption, QIODevice& out) {
     // One page of the picture's size, a pixel being 1/96 inch.
     QPdfWriter pdf(&out);
     pdf.setTitle(QStringLiteral("Flächenfunktion"));
@@ -47,7 +48,7 @@ bool EncodePdf(TPlot3D& chart, QSize size, QIODevice& out) {
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
-    PaintFitted(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    PaintCaptioned(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()), caption);
     return painter.end();
 }
 
@@ -83,12 +84,12 @@ void PaintFitted(TPlot3D& chart, QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-QImage ChartImage(TPlot3D& chart, QSize size) {
+QImage ChartImage(TPlot3D& chart, QSize size, const QString& caption) {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(ToQColor(chart.ColorBakGnd()));
     QPainter painter(&image);
-    PaintFitted(chart, painter, QRectF(image.rect()));
+    PaintCaptioned(chart, painter, QRectF(image.rect()), caption);
     return image;
 }
 
@@ -97,16 +98,16 @@ bool EncodePng(const QImage& image, QIODevice& out, int quality) {
     return !image.isNull() && WithExactPalette(image).save(&out, "PNG", quality);
 }
 
-bool EncodePicture(TPlot3D& chart, TFormat format, QSize size, QIODevice& out) {
+bool EncodePicture(TPlot3D& chart, TFormat format, QSize size, QIODevice& out, const QString& caption) {
     switch (format) {
-        case TFormat::Svg: return EncodeSvg(chart, size, out);
-        case TFormat::Pdf: return EncodePdf(chart, size, out);
+        case TFormat::Svg: return EncodeSvg(chart, size, caption, out);
+        case TFormat::Pdf: return EncodePdf(chart, size, caption, out);
         case TFormat::Png: break;
     }
-    return EncodePng(ChartImage(chart, size), out);
+    return EncodePng(ChartImage(chart, size, caption), out);
 }
 
-bool EncodePrintedPage(TPlot3D& chart, const QPrinter& printer, QIODevice& out) {
+bool EncodePrintedPage(TPlot3D& chart, const QPrinter& printer, QIODevice& out, const QString& caption) {
     QPdfWriter pdf(&out);
     pdf.setTitle(printer.docName());
     pdf.setCreator(printer.creator());
@@ -116,16 +117,16 @@ bool EncodePrintedPage(TPlot3D& chart, const QPrinter& printer, QIODevice& out) 
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
     // As on paper: the painter's origin is the printable area's corner.
-    PaintFitted(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    PaintCaptioned(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()), caption);
     return painter.end();
 }
 
 std::optional<QString> SavePicture(TPlot3D& chart, const std::string& path, TFormat format, QSize size,
-                                   const TLayer& layer) {
+                                   const TLayer& layer, const QString& caption) {
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxSide || size.height() > MaxSide)
         return QCoreApplication::translate("picture", "Die Bildgröße muss zwischen 1 und %1 Pixeln liegen.").arg(MaxSide);
     const auto failure =
-        SaveWith(path, [&](QIODevice& out) { return EncodePicture(chart, format, size, out); }, layer);
+        SaveWith(path, [&](QIODevice& out) { return EncodePicture(chart, format, size, out, caption); }, layer);
     if (!failure) return std::nullopt;
     return ReasonText(*failure);
 }
@@ -141,11 +142,11 @@ std::optional<QString> SaveText(const std::string& path, const std::string& text
     return ReasonText(*failure);
 }
 
-std::optional<QString> PrintChart(TPlot3D& chart, QPrinter& printer, const TLayer& layer) {
+std::optional<QString> PrintChart(TPlot3D& chart, QPrinter& printer, const TLayer& layer, const QString& caption) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const auto failure = SaveWith(
             FileBytes(printer.outputFileName()),
-            [&](QIODevice& out) { return EncodePrintedPage(chart, printer, out); }, layer);
+            [&](QIODevice& out) { return EncodePrintedPage(chart, printer, out, caption); }, layer);
         if (!failure) return std::nullopt;
         return ReasonText(*failure);
     }
@@ -153,7 +154,7 @@ std::optional<QString> PrintChart(TPlot3D& chart, QPrinter& printer, const TLaye
     if (!painter.begin(&printer))
         return QCoreApplication::translate("picture", "Der Drucker lässt sich nicht ansprechen.");
     // The painter's origin is the printable area's corner.
-    PaintFitted(chart, painter, QRectF(0, 0, printer.width(), printer.height()));
+    PaintCaptioned(chart, painter, QRectF(0, 0, printer.width(), printer.height()), caption);
     if (!painter.end()) return QCoreApplication::translate("picture", "Der Druck ist fehlgeschlagen.");
     return std::nullopt;
 }

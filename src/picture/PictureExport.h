@@ -38,31 +38,33 @@ void PaintFitted(TPlot3D& chart, QPainter& painter, const QRectF& area);
 // The chart's picture at this size. At the chart's own size it is the
 // window's picture pixel for pixel; elsewhere the chart is scaled to fit and
 // the rest is background.
-QImage ChartImage(TPlot3D& chart, QSize size);
+// A caption, when given, takes a line under the chart (see Caption.h); so in
+// every function below.
+QImage ChartImage(TPlot3D& chart, QSize size, const QString& caption = {});
 
 // The encoders: each writes the picture into the device and returns what
 // the Qt encoder said. Whether the device took every byte is the caller's
 // to judge (SaveWith does).
-bool EncodePicture(TPlot3D& chart, TFormat format, QSize size, QIODevice& out);
+bool EncodePicture(TPlot3D& chart, TFormat format, QSize size, QIODevice& out, const QString& caption = {});
 // PNG at zlib's default level, or at a quality of 0 ... 100 (fast ... small).
 bool EncodePng(const QImage& image, QIODevice& out, int quality = -1);
 // The printed page as the program's own PDF: the printer's page layout and
 // resolution, the picture as large as the printable area allows.
-bool EncodePrintedPage(TPlot3D& chart, const QPrinter& printer, QIODevice& out);
+bool EncodePrintedPage(TPlot3D& chart, const QPrinter& printer, QIODevice& out, const QString& caption = {});
 
 // Writes the picture to the file (the system's bytes) through the one writer.
 // Returns the reason, in the program's language, when it fails; an existing
 // file is then left as it was.
 std::optional<QString> SavePicture(TPlot3D& chart, const std::string& path, TFormat format, QSize size,
-                                   const TLayer& layer = {});
+                                   const TLayer& layer = {}, const QString& caption = {});
 
 // Writes text (the value table) the same way.
 std::optional<QString> SaveText(const std::string& path, const std::string& text, const TLayer& layer = {});
 
 // The same for a name as the window holds it.
 inline std::optional<QString> SavePicture(TPlot3D& chart, const QString& fileName, TFormat format, QSize size,
-                                          const TLayer& layer = {}) {
-    return SavePicture(chart, FileBytes(fileName), format, size, layer);
+                                          const TLayer& layer = {}, const QString& caption = {}) {
+    return SavePicture(chart, FileBytes(fileName), format, size, layer, caption);
 }
 inline std::optional<QString> SaveText(const QString& fileName, const std::string& text, const TLayer& layer = {}) {
     return SaveText(FileBytes(fileName), text, layer);
@@ -72,6 +74,6 @@ inline std::optional<QString> SaveText(const QString& fileName, const std::strin
 // aspect ratio kept. A printer set to print into a PDF file writes that
 // file through the one writer; real printers go through Qt's print system.
 // Returns the reason when it fails.
-std::optional<QString> PrintChart(TPlot3D& chart, QPrinter& printer, const TLayer& layer = {});
+std::optional<QString> PrintChart(TPlot3D& chart, QPrinter& printer, const TLayer& layer = {}, const QString& caption = {});
 
 }  // namespace picture

@@ -152,16 +152,86 @@ void AppendNumber(std::string& out, double v) {
 }  // namespace
 
 std::string TableCsv(const std::vector<TTableRow>& rows) {
-    std::string out = "x,y,z,F,Status\r\n";
-    out.reserve(out.size() + rows.size() * 80);
+    return TableText(rows, TTableFormat::International, TTableLayout::Long);
+}
+
+namespace {
+
+bool Failed(const TTableRow& row) {
+    return row.status == fktint::CalcStatus::Unreadable || row.status == fktint::CalcStatus::Domain;
+}
+
+struct TCells {
+    char separator;
+    bool germanNumbers;
+    bool emptyWhenNotFinite;
+    std::string& out;
+
+    void Number(double v) const {
+        if (emptyWhenNotFinite && !std::isfinite(v)) return;
+        const std::size_t from = out.size();
+        AppendNumber(out, v);
+        if (germanNumbers)
+            for (std::size_t k = from; k < out.size(); ++k)
+                if (out[k] == '.') out[k] = ',';
+    }
+    void Next() const { out += separator; }
+    void End() const { out += "\r\n"; }
+};
+
+void LongTable(const std::vector<TTableRow>& rows, const TCells& cells) {
+    for (const char* name : {"x", "y", "z", "F"}) {
+        cells.out += name;
+        cells.Next();
+    }
+    cells.out += "Status";
+    cells.End();
     for (const TTableRow& row : rows) {
         for (const double v : {row.x, row.y, row.drawn, row.value}) {
-            AppendNumber(out, v);
-            out += ',';
+            cells.Number(v);
+            cells.Next();
         }
-        out += std::to_string(fktint::StatusCode(row.status));
-        out += "\r\n";
+        cells.out += std::to_string(fktint::StatusCode(row.status));
+        cells.End();
     }
+}
+
+void MatrixTable(const std::vector<TTableRow>& rows, const TCells& cells) {
+    // A square grid: N values of y for each of N values of x.
+    std::size_t ny = 1;
+    while ((ny + 1) * (ny + 1) <= rows.size()) ++ny;
+    const std::size_t nx = (rows.size() + ny - 1) / ny;
+    cells.out += "y \\ x";
+    for (std::size_t i = 0; i < nx; ++i) {
+        cells.Next();
+        cells.Number(rows[i * ny].x);
+    }
+    cells.End();
+    for (std::size_t j = 0; j < ny && j < rows.size(); ++j) {
+        cells.Number(rows[j].y);
+        for (std::size_t i = 0; i < nx; ++i) {
+            cells.Next();
+            const std::size_t k = i * ny + j;
+            if (k < rows.size() && !Failed(rows[k])) cells.Number(rows[k].value);
+        }
+        cells.End();
+    }
+}
+
+}  // namespace
+
+std::string TableText(const std::vector<TTableRow>& rows, TTableFormat format, TTableLayout layout) {
+    std::string out;
+    out.reserve(64 + rows.size() * 80);
+    const bool german = format == TTableFormat::German;
+    const TCells cells{.separator = german ? ';' : ',',
+                       .germanNumbers = german,
+                       .emptyWhenNotFinite = german || layout == TTableLayout::Matrix,
+                       .out = out};
+    if (layout == TTableLayout::Long)
+        LongTable(rows, cells);
+    else
+        MatrixTable(rows, cells);
     return out;
 }
 

@@ -99,6 +99,21 @@ struct TTableRow {
 // separated, CRLF line ends, numbers in the shortest form that reads back to
 // the same double.
 std::string TableCsv(const std::vector<TTableRow>& rows);
+
+// How a table is written for a spreadsheet: German (semicolons, decimal
+// comma), or international (commas, decimal point, the CSV above).
+enum class TTableFormat { German, International };
+// Long: one line per point as in TableCsv. Matrix: x across the first line,
+// y down the first column, F in the cells, an empty cell where the point
+// failed (status 1 or 2) or its value is not finite.
+enum class TTableLayout { Long, Matrix };
+
+// The table in a format and layout, CRLF line ends, every number in the
+// shortest form that reads back to the same double. The rows are those of
+// TableRows: x outer, N values of y for each of N values of x. In the international long
+// form, a value that is not finite is written as inf, -inf or nan as in
+// TableCsv; the other forms leave its cell empty, so a spreadsheet sees no text.
+std::string TableText(const std::vector<TTableRow>& rows, TTableFormat format, TTableLayout layout);
 // What a sampling left at each point besides the clipped value, for the
 // explanation of a drawing. Point (i, j) is at index (i - 1) * N + (j - 1)
 // for N points per side. A sampling at the density already held reuses its

@@ -45,8 +45,10 @@ const Case kCases[] = {
      .err = "fplot3d: unknown argument '-x' (try 'fplot3d --help')\n"},
     {.name = "two short options run together", .args = {"-hV"}, .code = 2,
      .err = "fplot3d: unknown argument '-hV' (try 'fplot3d --help')\n"},
-    {.name = "a file name is no argument of ours", .args = {"surface.txt"}, .code = 2,
-     .err = "fplot3d: unknown argument 'surface.txt' (try 'fplot3d --help')\n"},
+    {.name = "a file name is the session to open", .args = {"surface.fp3d"}, .code = std::nullopt},
+    {.name = "a file name after a Qt option", .args = {"-style", "fusion", "Sitzung.fp3d"}, .code = std::nullopt},
+    {.name = "two file names are refused", .args = {"a.fp3d", "b.fp3d"}, .code = 2,
+     .err = "fplot3d: only one session file can be opened, 'b.fp3d' is a second\n"},
     {.name = "an empty argument", .args = {""}, .code = 2,
      .err = "fplot3d: unknown argument '' (try 'fplot3d --help')\n"},
     {.name = "a lone double dash", .args = {"--"}, .code = 2,
@@ -100,6 +102,28 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLine, testing::ValuesIn(kCases),
                              }
                              return id;
                          });
+
+// The session file reaches the window as it was given; a Qt option's value
+// is not taken for one.
+TEST(CommandLineFile, TheOneFileNameIsHandedOn) {
+    struct FileCase {
+        const char* name;
+        std::vector<const char*> args;
+        std::string file;
+    };
+    const FileCase cases[] = {
+        {"Alone", {"Ä Sitzung.fp3d"}, "Ä Sitzung.fp3d"},
+        {"AfterAQtOption", {"-title", "x.fp3d", "y.fp3d"}, "y.fp3d"},
+        {"None", {"-platform", "offscreen"}, ""},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        std::string file;
+        EXPECT_EQ(fplot3d::HandleCommandLine(c.args, out, err, &file), std::nullopt);
+        EXPECT_EQ(file, c.file);
+    }
+}
 
 // The first line is the name and the built version; the licence follows.
 TEST(CommandLineText, VersionIsTheBuiltVersionAndNamesTheLicence) {

@@ -67,17 +67,24 @@ int RunProgram(const QString& program, const QStringList& args) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-TEST_F(PictureTest, MenuBildFollowsSimulationAndTheChartOffersTheSameCommands) {
+TEST_F(PictureTest, MenuDateiFollowsSimulationAndTheChartOffersThePictureCommands) {
     const QList<QAction*> bar = window->menuBar()->actions();
     ASSERT_GE(bar.size(), 4);
     EXPECT_EQ(bar[2]->text(), QStringLiteral("Simulation"));
-    EXPECT_EQ(bar[3]->text(), QStringLiteral("Bild"));
+    EXPECT_EQ(bar[3]->text(), QStringLiteral("Datei"));
     QStringList items;
-    for (QAction* a : window->Pictures().PictureMenu->actions())
-        if (!a->isSeparator()) items << a->text();
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
-                                  QStringLiteral("Drucken …"), QStringLiteral("Wertetabelle speichern …")}));
-    EXPECT_EQ(window->Pictures().ChartMenu->actions(), window->Pictures().PictureMenu->actions());
+    for (QAction* a : window->Pictures().PictureMenu->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Sitzung öffnen …", "Sitzung speichern …", "-", "Bild kopieren", "Bild speichern …",
+                                  "Drucken …", "Formel ins Bild", "-", "Wertetabelle speichern …", "-",
+                                  "Animation speichern …"}));
+    // The right button offers the picture and table commands alone.
+    const QList<QAction*> context = window->Pictures().ChartMenu->actions();
+    ASSERT_EQ(context.size(), 5);
+    EXPECT_EQ(context[0], window->Pictures().CopyPicture);
+    EXPECT_EQ(context[1], window->Pictures().SavePicture);
+    EXPECT_EQ(context[2], window->Pictures().PrintPicture);
+    EXPECT_TRUE(context[3]->isSeparator());
+    EXPECT_EQ(context[4], window->Pictures().SaveTable);
 
     // The chart's context-menu request (a right click) opens it; the
     // picture does not move.

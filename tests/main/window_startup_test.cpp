@@ -149,6 +149,7 @@ TEST_F(WindowTest, MenuHasItsItemsInOrder) {
     // The designed six first; added entries follow below them.
     ASSERT_GE(sub.size(), 6);
     EXPECT_EQ(sub.mid(0, 6), QStringList({"Grundeinstellung", "Verkleinern", "Vergrößern", "-", "Farbe 1", "Farbe 2"}));
+    EXPECT_TRUE(sub.contains(QStringLiteral("Präsentationsansicht")));
     EXPECT_EQ(window->Control<QAction>("M3")->text(), QString("M"));
     EXPECT_FALSE(window->menuBar()->actions().contains(window->Control<QAction>("M3")));
 }

@@ -8,19 +8,28 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <variant>
 #include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <climits>
 
+#include "AnimationExport.h"
+#include "AnimationPlan.h"
+#include "Caption.h"
 #include "ChartDesign.h"
 #include "ExactPalette.h"
 #include "LicenceNotice.h"
 #include "PictureExport.h"
 #include "SafeFile.h"
 #include "SafeSave.h"
+#include "Session.h"
+#include "SessionRender.h"
 #include "SurfaceRender.h"
 #include "TPlot3D.h"
 #include "ZFit.h"
@@ -35,10 +44,13 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: fplot3d-render [OPTION]... -o OUT.png|OUT.svg|OUT.pdf [--table FILE.csv]\n"
     "       fplot3d-render [OPTION]... --table FILE.csv\n"
+    "       fplot3d-render [OPTION]... --animate q|x|z [--frames N] -o OUT.gif\n"
     "Draws the surface z = F(X,Y) of a formula into a picture, as the window\n"
     "\"Flächenfunktionsdarstellung\" shows it after start-up, and writes the\n"
     "sampled values as a table.\n"
     "\n"
+    "  --session FILE.fp3d   start from a session saved by the window; the\n"
+    "                        other options change it\n"
     "  --formula TEXT        the formula F(X,Y)            (SIN(X+Y+Q)*X)\n"
     "  --x LOW HIGH          x interval; each may be a formula     (-4 4)\n"
     "  --y LOW HIGH          y interval                            (-4 4)\n"
@@ -59,10 +71,21 @@ constexpr std::string_view kUsage =
     "  --gaps on|off         leave out cells at undefined points         (off)\n"
     "  --axis-names on|off   x, y and z beside the axes                  (off)\n"
     "  --legend on|off       colour legend in the top left corner        (off)\n"
+    "  --caption on|off      the formula (and Q) as a line under the chart  (off)\n"
     "  -o OUT                the picture to write: PNG, SVG or PDF, as the name\n"
-    "                        ends in .png, .svg or .pdf (in any case)\n"
+    "                        ends in .png, .svg or .pdf (in any case); with\n"
+    "                        --animate an animated GIF, the name ending in .gif\n"
     "  --table FILE.csv      the value table: x, y, the value drawn, the value\n"
     "                        before clipping and its status, one line per point\n"
+    "  --table-format de|intl  de: semicolons and decimal commas for German\n"
+    "                        spreadsheets; intl: commas and points     (intl)\n"
+    "  --table-layout long|matrix  one line per point, or x across, y down\n"
+    "                        and F in the cells                        (long)\n"
+    "  --animate q|x|z       an animation cycle as GIF: Q from -10 to 10 and\n"
+    "                        back, or a full turn about the x- or z-axis\n"
+    "  --frames N            pictures of the cycle (90 for a turn, up to 100\n"
+    "                        for Q)\n"
+    "  --q-step N            the Q step in hundredths, 1 ... 20          (10)\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
     "\n"
@@ -86,6 +109,13 @@ struct ParseResult {
     std::optional<std::string> output;
     std::optional<std::string> table;
     std::optional<double> magnification;
+    std::optional<double> sessionSize;  // the size field of a session
+    bool caption = false;
+    sampling::TTableFormat tableFormat = sampling::TTableFormat::International;
+    sampling::TTableLayout tableLayout = sampling::TTableLayout::Long;
+    std::optional<session::TAnimation> animate;
+    std::optional<int> frames;
+    int qStep = 10;
     bool help = false;
     bool version = false;
 };
@@ -94,6 +124,11 @@ struct ParseResult {
 class Parser {
 public:
     explicit Parser(std::span<char* const> args) : args_(args) {}
+
+    std::string Refused(std::string_view opt, std::string_view what) {
+        Fail(opt, what);
+        return error_;
+    }
 
     std::optional<std::string> Run(ParseResult& r) {
         while (pos_ < args_.size()) {
@@ -106,6 +141,33 @@ public:
                 if (!FileName(opt, r.output)) return error_;
             } else if (opt == "--table") {
                 if (!FileName(opt, r.table)) return error_;
+            } else if (opt == "--session") {
+                QString ignored;  // read before the other options
+                if (!Text(opt, ignored)) return error_;
+            } else if (opt == "--caption") {
+                if (!Switch(opt, r.caption)) return error_;
+            } else if (opt == "--table-format") {
+                if (!Choice(opt, r.tableFormat, {{"de", sampling::TTableFormat::German},
+                                                 {"intl", sampling::TTableFormat::International}}))
+                    return error_;
+            } else if (opt == "--table-layout") {
+                if (!Choice(opt, r.tableLayout, {{"long", sampling::TTableLayout::Long},
+                                                 {"matrix", sampling::TTableLayout::Matrix}}))
+                    return error_;
+            } else if (opt == "--animate") {
+                session::TAnimation kind{};
+                if (!Choice(opt, kind, {{"q", session::TAnimation::SweepQ},
+                                        {"x", session::TAnimation::RotateX},
+                                        {"z", session::TAnimation::RotateZ}}))
+                    return error_;
+                r.animate = kind;
+            } else if (opt == "--frames") {
+                int n = 0;
+                if (!Whole(opt, n)) return error_;
+                r.frames = n;
+            } else if (opt == "--q-step") {
+                if (!Whole(opt, r.qStep)) return error_;
+                if (r.qStep > 20) return Refused(opt, "needs a whole number from 1 to 20");
             } else if (opt == "--formula") {
                 if (!Text(opt, r.settings.formula)) return error_;
             } else if (opt == "--x") {
@@ -225,6 +287,21 @@ private:
         return true;
     }
 
+    template <typename T>
+    bool Choice(std::string_view opt, T& out, std::initializer_list<std::pair<std::string_view, T>> choices) {
+        const char* v = Next(opt);
+        if (!v) return false;
+        std::string names;
+        for (const auto& [name, value] : choices) {
+            if (name == v) {
+                out = value;
+                return true;
+            }
+            names += (names.empty() ? "" : " or ") + std::string(name);
+        }
+        return Fail(opt, "takes " + names);
+    }
+
     bool Color(std::string_view opt, TColor& out) {
         const char* v = Next(opt);
         if (!v) return false;
@@ -272,13 +349,16 @@ std::string NotWritten(const std::string& name, const safefile::TFailure& failur
     return "„" + name + "“ wurde nicht geschrieben: " + safefile::Reason(failure);
 }
 
-std::optional<std::string> WritePicture(TPlot3D& chart, const std::string& name, picture::TFormat format) {
+std::optional<std::string> WritePicture(TPlot3D& chart, const std::string& name, picture::TFormat format,
+                                        const QString& caption) {
     const auto failure = picture::SaveWith(name, [&](QIODevice& out) {
         // Quality 50 is zlib level 4: a file 6% larger than the default
         // level gives, written in half the time.
         constexpr int kPngQuality = 50;
-        if (format == picture::TFormat::Png) return picture::EncodePng(chart.Render(), out, kPngQuality);
-        return picture::EncodePicture(chart, format, chart.size(), out);
+        if (format == picture::TFormat::Png)
+            return picture::EncodePng(caption.isEmpty() ? chart.Render() : picture::ChartImage(chart, chart.size(), caption),
+                                      out, kPngQuality);
+        return picture::EncodePicture(chart, format, chart.size(), out, caption);
     });
     if (!failure) return std::nullopt;
     return NotWritten(name, *failure);
@@ -286,9 +366,63 @@ std::optional<std::string> WritePicture(TPlot3D& chart, const std::string& name,
 
 }  // namespace
 
+// Reads a session file; the reason (in German, as the window tells it) when
+// it is none.
+std::variant<session::TSession, std::string> LoadSession(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read " + path;
+    std::string bytes(session::MaxFileBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return "cannot read " + path;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    session::TReadResult read = session::ReadSession(bytes);
+    if (const auto* reason = std::get_if<std::string>(&read)) return path + " is no session: " + *reason;
+    return std::get<session::TSession>(std::move(read));
+}
+
+// A session named on the command line gives the start values; every other
+// option then changes them, wherever it stands.
+std::optional<std::string> StartFromSession(std::span<char* const> args, ParseResult& r) {
+    for (std::size_t k = 0; k + 1 < args.size(); ++k) {
+        if (std::string_view(args[k]) != "--session") continue;
+        const auto loaded = LoadSession(args[k + 1]);
+        if (const auto* reason = std::get_if<std::string>(&loaded)) return *reason;
+        const auto& s = std::get<session::TSession>(loaded);
+        r.settings = RenderSettingsOf(s);
+        r.sessionSize = s.size;
+        r.caption = s.caption;
+        r.qStep = s.qStep;
+    }
+    return std::nullopt;
+}
+
+int WriteAnimation(const ParseResult& parsed, const TRenderSettings& s) {
+    const session::TAnimation kind = *parsed.animate;
+    const int cycle = session::CycleLength(kind, parsed.qStep);
+    const int count = parsed.frames.value_or(kind == session::TAnimation::SweepQ ? std::min(cycle, 100) : 90);
+    picture::TAnimationRequest request;
+    request.frames = session::AnimationFrames(kind, count,
+                                              {.q = s.q,
+                                               .angleX = static_cast<int>(std::nearbyint(s.angleX)),
+                                               .angleZ = static_cast<int>(std::nearbyint(s.angleZ))},
+                                              parsed.qStep);
+    request.delay = session::FrameDelay(kind, static_cast<int>(request.frames.size()), parsed.qStep);
+    request.size = QSize(s.width, s.height);
+    const auto draw = [&](const session::TFrame& frame) { return RenderSurface(WithFrame(s, frame)); };
+    const picture::TAnimationResult result = picture::SaveAnimation(*parsed.output, request, draw, {});
+    if (result.outcome != picture::TAnimationOutcome::Written)
+        return Refuse("cannot write " + *parsed.output + ": " + result.reason.toStdString());
+    return 0;
+}
+
+bool EndsInGif(const std::string& name) {
+    return name.size() >= 4 && QString::fromLatin1(name.substr(name.size() - 4)).toLower() == u".gif";
+}
+
 int main(int argc, char** argv) {
     ParseResult parsed;
     const std::span<char* const> args(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0)));
+    if (const auto error = StartFromSession(args, parsed)) return Refuse(*error);
     if (const auto error = Parser(args).Run(parsed)) return Refuse(*error);
     if (parsed.help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
@@ -300,8 +434,12 @@ int main(int argc, char** argv) {
     }
     if (!parsed.output && !parsed.table)
         return Refuse("no output given: -o OUT.png or --table FILE.csv (see --help)");
+    const bool gif = parsed.output && EndsInGif(*parsed.output);
+    if (parsed.animate && !gif) return Refuse("--animate writes a GIF: -o OUT.gif (see --help)");
+    if (gif && !parsed.animate) return Refuse("a GIF is an animation: add --animate q|x|z (see --help)");
+    if (parsed.frames && !parsed.animate) return Refuse("--frames needs --animate (see --help)");
     std::optional<picture::TFormat> format;
-    if (parsed.output) {
+    if (parsed.output && !gif) {
         format = FormatOfName(*parsed.output);
         if (!format)
             return Refuse("-o " + *parsed.output + ": the name must end in .png, .svg or .pdf (see --help)");
@@ -311,7 +449,11 @@ int main(int argc, char** argv) {
     // An interrupted run leaves no temporary file behind.
     safefile::InstallSignalCleanup();
     TRenderSettings& s = parsed.settings;
-    s.magnification = parsed.magnification.value_or(design::MagnificationForHeight(s.height));
+    // A session's size was chosen for the window's chart; it scales with
+    // the picture's height.
+    s.magnification = parsed.magnification.value_or(
+        parsed.sessionSize ? *parsed.sessionSize * s.height / design::ChartHeight
+                           : design::MagnificationForHeight(s.height));
 
     // Only real trouble reaches stderr, not Qt's notes about the environment.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -324,14 +466,18 @@ int main(int argc, char** argv) {
     // The platform plugin is loaded; the PNG writer is built in. Without a
     // plugin path the writer need not read every image-format plugin first.
     QCoreApplication::setLibraryPaths({});
+    if (parsed.animate)
+        if (const int code = WriteAnimation(parsed, s)) return code;
     TPlot3D chart;
     if (!PrepareSurface(chart, s)) std::fprintf(stderr, "fplot3d-render: %s\n", sampling::NoFitReason().c_str());
-    if (parsed.output)
-        if (const auto error = WritePicture(chart, *parsed.output, *format)) return Refuse(*error);
+    const QString caption = parsed.caption ? picture::CaptionText(s.formula, s.q) : QString();
+    if (parsed.output && !parsed.animate)
+        if (const auto error = WritePicture(chart, *parsed.output, *format, caption)) return Refuse(*error);
     if (parsed.table) {
         const auto rows =
             sampling::SampleTable(design::ToFormulaText(s.formula), design::RangesOf(chart), s.q, chart.Grid());
-        if (const auto failure = safefile::WriteWholeFile(*parsed.table, sampling::TableCsv(rows)))
+        if (const auto failure = safefile::WriteWholeFile(
+                *parsed.table, sampling::TableText(rows, parsed.tableFormat, parsed.tableLayout)))
             return Refuse(NotWritten(*parsed.table, *failure));
     }
     // The picture is on disk and nothing else is held. Tearing Qt down would

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu "Bild" and the chart's context menu: copy, save and print the
-// picture, save the value table.
+// The picture and table commands of the menu "Datei" and the chart's context
+// menu: copy, save and print the picture, save the value table.
 #pragma once
 
 #include <QObject>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "PictureExport.h"
 #include "sampling.h"
@@ -27,7 +28,7 @@ public:
     // sampling outlive the commands.
     TPictureCommands(QMainWindow& window, TPlot3D& chart, const sampling::TSampleRecord& record);
 
-    QMenu* PictureMenu = nullptr;     // "Bild"
+    QMenu* PictureMenu = nullptr;     // "Datei"
     QMenu* ChartMenu = nullptr;       // the same commands under the right button
     QAction* CopyPicture = nullptr;   // "Bild kopieren", Ctrl+C
     QAction* SavePicture = nullptr;   // "Bild speichern …", Ctrl+S
@@ -42,8 +43,19 @@ public:
     };
     // The file, its format and the picture size; nullopt when cancelled.
     std::function<std::optional<TPictureRequest>()> ChoosePictureFile;
-    // The value table's file; nullopt when cancelled.
-    std::function<std::optional<QString>()> ChooseTableFile;
+    // The value table's file and form.
+    struct TTableRequest {
+        TTableRequest(QString name, sampling::TTableFormat f = sampling::TTableFormat::International,
+                      sampling::TTableLayout l = sampling::TTableLayout::Long)
+            : fileName(std::move(name)), format(f), layout(l) {}
+        QString fileName;
+        sampling::TTableFormat format;
+        sampling::TTableLayout layout;
+    };
+    // nullopt when cancelled.
+    std::function<std::optional<TTableRequest>()> ChooseTableFile;
+    // The caption line of copied, saved and printed pictures; empty for none.
+    std::function<QString()> Caption;
     // Sets the printer up; false when cancelled.
     std::function<bool(QPrinter&)> ChoosePrinter;
     // Tells of a failure (title, text).
@@ -58,7 +70,8 @@ private:
     void PrintPictureC();
     void SaveTableC();
     std::optional<TPictureRequest> AskPictureFile();
-    std::optional<QString> AskTableFile();
+    std::optional<TTableRequest> AskTableFile();
+    QString CaptionNow() const { return Caption ? Caption() : QString(); }
 
     QMainWindow& window_;
     TPlot3D& chart_;
