@@ -9,6 +9,7 @@
 #include <sys/un.h>
 
 #include "SafeFile.h"
+#include "small_tmpfs.h"
 #include "temp_folder.h"
 
 namespace {
@@ -287,6 +288,22 @@ TEST(Names, AbandonedAndUncommittedWritesLeaveTheOldFile) {
     EXPECT_EQ(cancelled.Failure().problem, TProblem::Cancelled);
     EXPECT_EQ(Content(dir / "alt.txt"), kOld);
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"alt.txt"});
+}
+
+TEST(Disks, AReadOnlyDiskRefusesEvenRootAndKeepsTheFile) {
+    TSmallTmpfs disk(64);
+    if (!disk.mounted()) GTEST_SKIP() << disk.skipReason();
+    ASSERT_TRUE(Put(disk / "alt.txt", kOld));
+    ASSERT_TRUE(disk.MakeReadOnly());
+    for (const char* name : {"alt.txt", "neu.txt"}) {
+        safefile::TSafeFile file;
+        EXPECT_FALSE(file.Open(disk / name) && file.Write(kNew) && file.Commit()) << name;
+        EXPECT_EQ(file.Failure().problem, TProblem::ReadOnlyMedium) << name;
+        EXPECT_EQ(safefile::Reason(file.Failure()),
+                  "Der Ordner „" + disk.path() + "“ liegt auf einem schreibgeschützten Datenträger.");
+    }
+    EXPECT_EQ(Content(disk / "alt.txt"), kOld);
+    EXPECT_EQ(TTempFolder::Entries(disk.path()), std::set<std::string>{"alt.txt"});
 }
 
 struct ProtectedCase {

@@ -22,6 +22,11 @@ public:
             return;
         }
         path_ = pattern;
+#ifdef __EMSCRIPTEN__
+        (void)kibibytes;
+        reason_ = "emscripten cannot mount a file system";
+        return;
+#else
         // A mount namespace of this process's own keeps the mount from
         // everyone else; where there is none, a plain mount will do.
         if (unshare(CLONE_NEWNS) == 0) mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
@@ -31,9 +36,12 @@ public:
             return;
         }
         mounted_ = true;
+#endif
     }
     ~TSmallTmpfs() {
+#ifndef __EMSCRIPTEN__
         if (mounted_) umount2(path_.c_str(), MNT_DETACH);
+#endif
         if (!path_.empty()) rmdir(path_.c_str());
     }
     TSmallTmpfs(const TSmallTmpfs&) = delete;
@@ -56,6 +64,14 @@ public:
         return truncate(fill.c_str(), static_cast<off_t>(written > keep ? written - keep : 0)) == 0;
     }
     void Unfill() const { unlink((path_ + "/.fill").c_str()); }
+    // The disk turns read-only, as a write-protected stick is.
+    bool MakeReadOnly() const {
+#ifdef __EMSCRIPTEN__
+        return false;
+#else
+        return mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+#endif
+    }
 
 private:
     std::string path_;
