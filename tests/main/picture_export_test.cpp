@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QTimer>
@@ -345,8 +346,17 @@ public:
     explicit TDialogScript(std::vector<TStep> steps) : steps_(std::move(steps)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (next_ < steps_.size() && modal && steps_[next_](modal)) ++next_;
+            if (next_ < steps_.size() && modal && steps_[next_](modal)) {
+                ++next_;
+                waited_.restart();
+            } else if (modal && waited_.elapsed() > 20000) {
+                // A dialog the script did not expect: close it, so that the
+                // test fails (done() stays false) instead of hanging.
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                else modal->close();
+            }
         });
+        waited_.start();
         timer_.start(10);
     }
     bool done() const { return next_ == steps_.size(); }
@@ -354,6 +364,7 @@ public:
 private:
     std::vector<TStep> steps_;
     std::size_t next_ = 0;
+    QElapsedTimer waited_;
     QTimer timer_;
 };
 
