@@ -16,7 +16,8 @@ class Browser {
       '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--hide-scrollbars',
       '--force-device-scale-factor=1', '--allow-file-access-from-files', `--user-data-dir=${profile}`,
       '--window-size=1100,800', 'about:blank'];
-    const child = spawn(binary, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // A process group of its own, so that close() can end the helper processes too.
+    const child = spawn(binary, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
     const b = new Browser(child, profile);
     child.stderr.on('data', (d) => { b.stderr += d; });
     return b;
@@ -91,10 +92,19 @@ class Browser {
   }
 
   async close() {
-    const ended = new Promise((resolve) => this.child.once('exit', resolve));
-    this.child.kill('SIGKILL');
+    // Asked to close, the browser ends its helper processes and stops writing
+    // into the profile; a kill of the main process alone leaves helpers that
+    // still write there while the folder is removed.
+    const ended = this.child.exitCode !== null || this.child.signalCode !== null
+      ? Promise.resolve()
+      : new Promise((resolve) => this.child.once('exit', resolve));
+    this.send('Browser.close').catch(() => {});
+    const killGroup = () => { try { process.kill(-this.child.pid, 'SIGKILL'); } catch (e) { /* gone already */ } };
+    const timer = setTimeout(killGroup, 5000);
     await ended;
-    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
+    clearTimeout(timer);
+    killGroup();
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }
 
