@@ -3,7 +3,8 @@
 // against a floor: the bare cost of filling the background and drawing the
 // same outlined quadrilaterals (1225 on the default grid of 36 points per
 // side) with QPainter on an image of the same size. A name ending in /N is
-// the same on a grid of N points per side.
+// the same on a grid of N points per side. Under QT_SCALE_FACTOR both run at
+// that scale (bench/ratios.py measures them at 2).
 #include "ChartDesign.h"
 #include "TPlot3D.h"
 #include "density_name.h"
@@ -86,9 +87,13 @@ void BM_PaintFloor(benchmark::State& state, int n) {
     if (quads.quads.size() != static_cast<std::size_t>((n - 1) * (n - 1)))
         state.SkipWithError("unexpected number of cells");
 
-    QImage image(823, 653, QImage::Format_RGB32);
+    // At the screen's scale, as the chart composes: on a scaled screen the
+    // image has the screen's pixels and the lines are one chart pixel wide.
+    const qreal ratio = chart->devicePixelRatioF();
+    QImage image((QSizeF(823, 653) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPen pen(QColor(128, 0, 0), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setCosmetic(true);
+    pen.setCosmetic(ratio == 1.0);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);

@@ -11,6 +11,10 @@ use): on a virtual machine the CPUs can differ in speed by half or more, and
 a run that the scheduler moves between them mixes both speeds into the
 ratios.
 
+The paint is also measured on a screen at 200 % (a second run with
+QT_SCALE_FACTOR=2, its names ending in @2x), against the bare painter at the
+same scale.
+
 With --cells it also runs the benchmarks at every grid density the window
 offers and prints the time per cell (a sampling per grid point, a paint and a
 tick per drawn cell).
@@ -67,6 +71,7 @@ TARGETS = (
     + [(f"{at(f'Sample/{f}', FINEST)} per point / {f'Sample/{f}'} per point", at(f"Sample/{f}", FINEST),
         f"Sample/{f}", 1.1, points(FINEST) / points(DEFAULT)) for f in FORMULAS]
     + [
+        ("Paint/default@2x / Paint/floor@2x", "Paint/default@2x", "Paint/floor@2x", 1.3),
         (f"{at('Paint/default', FINEST)} / {at('Paint/floor', FINEST)}", at("Paint/default", FINEST),
          at("Paint/floor", FINEST), 1.0),
         (f"{at('Tick/q-sweep', FINEST)} / {at('Paint/floor', FINEST)}", at("Tick/q-sweep", FINEST),
@@ -79,15 +84,28 @@ PER_CELL = [(f"Sample/{f}", points) for f in FORMULAS] + [
     ("Paint/default", cells), ("Paint/floor", cells), ("Tick/q-sweep", cells)]
 
 
+SCALED = "@2x"
+
+
 def run(binary, repetitions, cpu, per_cell):
-    names = {n for t in TARGETS for n in t[1:3] if n} | {f"Peer/native/{f}" for f in FORMULAS}
+    wanted = {n for t in TARGETS for n in t[1:3] if n}
+    times = measure(binary, repetitions, cpu, per_cell, {n for n in wanted if not n.endswith(SCALED)}, {})
+    scaled = {n[: -len(SCALED)] for n in wanted if n.endswith(SCALED)}
+    at_2x = measure(binary, repetitions, cpu, False, scaled, {"QT_SCALE_FACTOR": "2"})
+    times.update({name + SCALED: t for name, t in at_2x.items()})
+    return times
+
+
+def measure(binary, repetitions, cpu, per_cell, names, extra_env):
+    names = set(names) | ({f"Peer/native/{f}" for f in FORMULAS} if not extra_env else set())
     if per_cell:
         names |= {at(b, n) for b, _ in PER_CELL for n in DENSITIES}
     names = sorted(names)
     pattern = "^(" + "|".join(n for n in names) + ")$"
     # The peer's bulk call would spread over OpenMP threads; it is measured
     # single-threaded, like everything else here.
-    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"), OMP_NUM_THREADS="1")
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"), OMP_NUM_THREADS="1",
+               **extra_env)
     out = subprocess.run(
         [binary, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
          "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"],

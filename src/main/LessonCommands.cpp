@@ -115,12 +115,12 @@ TLessonCommands::TLessonCommands(Tfplot3d& window, TPlot3D& chart, TPictureComma
     : QObject(&window), window_(window), chart_(chart), pictures_(pictures) {
     setObjectName(QStringLiteral("LessonCommands"));
     QMenu& file = *pictures.PictureMenu;
-    OpenSession = NamedAction(window, "OpenSession", tr("Sitzung öffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveSession = NamedAction(window, "SaveSession", tr("Sitzung speichern …"));
+    OpenSession = NamedAction(window, "OpenSession", tr("Sitzung &öffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveSession = NamedAction(window, "SaveSession", tr("Sitzung s&peichern …"));
     QAction* first = file.actions().value(0);
     file.insertActions(first, {OpenSession, SaveSession});
     file.insertSeparator(first);
-    Caption = NamedAction(window, "Caption", tr("Formel ins Bild"));
+    Caption = NamedAction(window, "Caption", tr("&Formel ins Bild"));
     Caption->setCheckable(true);
     Caption->setToolTip(tr("Kopierte, gespeicherte und gedruckte Bilder tragen darunter die Formel (und Q)."));
     // After "Drucken …", before the separator that leads to the table.
@@ -128,10 +128,10 @@ TLessonCommands::TLessonCommands(Tfplot3d& window, TPlot3D& chart, TPictureComma
     const qsizetype print = items.indexOf(pictures.PrintPicture);
     file.insertAction(items.value(print + 1), Caption);
     file.addSeparator();
-    SaveAnimation = NamedAction(window, "SaveAnimation", tr("Animation speichern …"));
+    SaveAnimation = NamedAction(window, "SaveAnimation", tr("&Animation speichern …"));
     file.addAction(SaveAnimation);
 
-    Presentation = NamedAction(window, "Presentation", tr("Präsentationsansicht"), QKeySequence(Qt::Key_F11));
+    Presentation = NamedAction(window, "Presentation", tr("&Präsentationsansicht"), QKeySequence(Qt::Key_F11));
     viewMenu.addSeparator();
     viewMenu.addAction(Presentation);
 

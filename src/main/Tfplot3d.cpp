@@ -3,7 +3,11 @@
 // first show, the bottom panel's resize and the wheel routing.
 #include "Tfplot3d.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMoveEvent>
@@ -90,11 +94,81 @@ void Tfplot3d::RouteWheelToWindow() {
 }
 
 bool Tfplot3d::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel) {
+    switch (event->type()) {
+    case QEvent::Wheel:
         Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
+    case QEvent::ShortcutOverride:
+        // Ctrl+C copies the picture, as the menu says, unless a field holds
+        // a selection to copy: a field would otherwise take the key for itself.
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !HasSelectedText(watched)) return true;
+        break;
+    case QEvent::KeyPress:
+        if (watched == P3D1 && ChartKey(*static_cast<QKeyEvent*>(event))) return true;
+        if (watched == menuBar() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && focusBeforeMenuBar_) {
+            menuBar()->setActiveAction(nullptr);
+            focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);
+            focusBeforeMenuBar_.clear();
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Tfplot3d::HasSelectedText(QObject* field) {
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (edit == nullptr && qobject_cast<QAbstractSpinBox*>(field) != nullptr) edit = field->findChild<QLineEdit*>();
+    return edit != nullptr && edit->hasSelectedText();
+}
+
+bool Tfplot3d::ChartKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // The arrows turn as a drag in their direction does.
+    constexpr double step = 5;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        TurnBy(0, step);
+        return true;
+    case Qt::Key_Right:
+        TurnBy(0, -step);
+        return true;
+    case Qt::Key_Up:
+        TurnBy(step, 0);
+        return true;
+    case Qt::Key_Down:
+        TurnBy(-step, 0);
+        return true;
+    case Qt::Key_Plus:
+        FormMouseWheelDown();  // the limits close in: the surface grows
+        return true;
+    case Qt::Key_Minus:
+        FormMouseWheelUp();
+        return true;
+    case Qt::Key_Home:
+        ResetView();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Tfplot3d::TurnBy(double angleX, double angleZ) {
+    // Wrapped into 0 ... 360 as a drag wraps them; the fields then set the chart.
+    const auto wrapped = [](double a) { return a > 360 ? a - 360 : a < 0 ? a + 360 : a; };
+    Rx1->SetValue(wrapped(P3D1->ViewAngleX() + angleX));
+    Rx2->SetValue(wrapped(P3D1->ViewAngleZ() + angleZ));
+}
+
+void Tfplot3d::EnterMenuBar() {
+    // What a lone Alt does (see the menu bar's style): the menu bar takes the
+    // keyboard with its first item marked; Esc gives the focus back.
+    QMenuBar* bar = menuBar();
+    focusBeforeMenuBar_ = QApplication::focusWidget();
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().constFirst());
 }
 
 void Tfplot3d::wheelEvent(QWheelEvent* event) {

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -25,6 +26,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -168,6 +170,8 @@ private:
     void CreateSidePanel();
     void CreateFormulaPanel();
     void SetTabOrder();
+    // Accessible names from the labels, or the field's own where a row shares one.
+    void NameFields();
     void CreateMenu();
     void ConnectHandlers();
     void RouteWheelToWindow();
@@ -186,12 +190,14 @@ private:
     void E1C();
     // Samples FormulaText into the chart's grid (the caller repaints).
     void FormShow();
-    // After a drawing: the hint and the formula field explain it.
+    // After a drawing: the hint and the formula field explain it, and the
+    // chart's description for screen readers tells what it shows.
     void ExplainDrawing();
     // What the six interval fields stand for now.
     sampling::TFieldValues FieldValues() const;
     // The additions to "Darstellung" (Tfplot3dOptions.cpp).
     void CreateViewOptions();
+    void DescribeChart();
 
     // --- View, range and colour controls (Tfplot3dView.cpp) ------------------
     // Angle X, angle Z or size field (the sender) changed: the chart follows.
@@ -222,6 +228,10 @@ private:
     // One wheel step: the fields rescaled, the chart redrawn with one paint.
     void WheelZoom(const std::function<double(double)>& scale);
     void Wheel(int angleDelta);
+    // The chart's keys: arrows turn, + and - zoom, Home returns to the start view.
+    bool ChartKey(const QKeyEvent& key);
+    void TurnBy(double angleX, double angleZ);
+    static bool HasSelectedText(QObject* field);
 
     // --- Animation (Tfplot3dAnimation.cpp) -------------------------------------
     // "Simulation" button or F2: starts or stops the animation timer.
@@ -234,6 +244,8 @@ private:
     void S7C();
     // The submenu "Feinheit" at the end of "Darstellung".
     void CreateFinenessMenu(QMenu& display);
+    // F10: the menu bar takes the keyboard, as Alt does.
+    void EnterMenuBar();
 
     // --- Controls (named as in the window's design; Tfplot3dControls.cpp) ----
     TPlot3D* P3D1 = nullptr;
@@ -243,6 +255,7 @@ private:
     QLineEdit* E7 = nullptr;
     // The side panel: view.
     TPanel* P4 = nullptr;
+    QWidget* side_ = nullptr;  // P4's controls, scrolled where the screen is too low
     QLabel* L9 = nullptr;
     QLabel* L1 = nullptr;
     TSpinEdit* Rx1 = nullptr;
@@ -304,4 +317,5 @@ private:
     bool shown_ = false;
     design::TScreenArea area_;  // what the window was last fitted to
     int wheelRemainder_ = 0;
+    QPointer<QWidget> focusBeforeMenuBar_;  // F10 gives it back on Esc
 };

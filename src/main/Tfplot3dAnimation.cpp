@@ -19,7 +19,7 @@ void Tfplot3d::S25C() {
         Timer1.stop();
     else
         Timer1.start();
-    D2->setText(Timer1.isActive() ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+    D2->setText(Timer1.isActive() ? tr("Stopp") : tr("Simulation"));
 }
 
 void Tfplot3d::T1Ti() {

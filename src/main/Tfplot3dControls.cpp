@@ -2,17 +2,20 @@
 // The window's controls with their design values, positions and tab order,
 // and the window's frame: fixed size (fitted to the screen), centred, white,
 // "Verdana" 12 pixels.
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScreen>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -28,6 +31,10 @@ namespace {
 
 const QColor PanelColor(240, 240, 240);
 const QColor Navy(0, 0, 128);
+// The window text of a light desktop. Every background the window fixes gets
+// it as its text colour, so that a dark desktop's light text never lands on
+// the fixed light grey or white.
+const QColor LightDesktopText(0, 0, 0);
 
 constexpr int FormulaMaxLength = 32767;
 
@@ -44,6 +51,15 @@ public:
 void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(role, color);
+    w->setPalette(p);
+}
+
+// A fixed background with the text colour that goes with it: the window's and
+// the panels' (Window), the fields' (Base). Children take both over.
+void SetFixedBackground(QWidget* w, QPalette::ColorRole background, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(background, color);
+    p.setColor(background == QPalette::Base ? QPalette::Text : QPalette::WindowText, LightDesktopText);
     w->setPalette(p);
 }
 
@@ -64,7 +80,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int 
     auto* e = Place(new QLineEdit(text, parent), name, left, top, width, height);
     // The interpreter reads a text of any length, so a field takes one too.
     e->setMaxLength(std::numeric_limits<int>::max());
-    SetColor(e, QPalette::Base, Qt::white);
+    SetFixedBackground(e, QPalette::Base, Qt::white);
     return e;
 }
 
@@ -85,8 +101,14 @@ TSpinEdit* MakeSpin(QWidget* parent, const char* name, const SpinDesign& d, int 
     s->SetMinValue(d.min);
     s->SetMaxValue(d.max);
     s->SetValue(d.value);
-    SetColor(s, QPalette::Base, Qt::white);
+    SetFixedBackground(s, QPalette::Base, Qt::white);
     return s;
+}
+
+// The chart is a picture of data to assistive tools, not an empty widget.
+QAccessibleInterface* ChartAccessible(const QString& /*className*/, QObject* object) {
+    auto* chart = qobject_cast<TPlot3D*>(object);
+    return chart != nullptr ? new QAccessibleWidget(chart, QAccessible::Chart) : nullptr;
 }
 
 }  // namespace
@@ -95,7 +117,7 @@ TSpinEdit* MakeSpin(QWidget* parent, const char* name, const SpinDesign& d, int 
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
-    SetColor(this, QPalette::Window, PanelColor);
+    SetFixedBackground(this, QPalette::Window, PanelColor);
 }
 
 void TPanel::resizeEvent(QResizeEvent* event) {
@@ -138,23 +160,49 @@ void Tfplot3d::CreateControls() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(12);
     setFont(font);
-    setWindowTitle(QStringLiteral("Flächenfunktionsdarstellung"));
+    setWindowTitle(tr("Flächenfunktionsdarstellung"));
+
+    // Before the chart exists, so that its first accessible face is a chart's.
+    static const bool chartRole = [] {
+        QAccessible::installFactory(ChartAccessible);
+        return true;
+    }();
+    Q_UNUSED(chartRole);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("fplot3d"));
     client->setAutoFillBackground(true);
-    SetColor(client, QPalette::Window, Qt::white);
+    SetFixedBackground(client, QPalette::Window, Qt::white);
     setCentralWidget(client);
 
     P3D1 = new TPlot3D(client);
     P3D1->setObjectName(QStringLiteral("P3D1"));
     P3D1->setGeometry(0, 0, design::ChartWidth, design::ChartHeight);
     P3D1->setCursor(Qt::PointingHandCursor);
+    // Turned, zoomed and copied by keys too: a click or Tab gives it the focus.
+    P3D1->setFocusPolicy(Qt::StrongFocus);
+    P3D1->setAccessibleName(tr("Fläche"));
     design::ApplyChartDesign(*P3D1);
 
     P4 = new TPanel(client);
     P4->setObjectName(QStringLiteral("P4"));
     P4->setFixedWidth(design::SidePanelWidth);
+    // Where the screen leaves the panel less than its designed height, its
+    // controls scroll; at the designed size the scroll area is invisible.
+    auto* sideScroll = new QScrollArea(P4);
+    sideScroll->setObjectName(QStringLiteral("P4Scroll"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setFocusPolicy(Qt::NoFocus);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sideScroll->viewport()->setAutoFillBackground(false);
+    side_ = new QWidget;
+    side_->setObjectName(QStringLiteral("P4Controls"));
+    side_->setFixedSize(design::SidePanelWidth, design::ClientHeight - design::BottomPanelHeight);
+    sideScroll->setWidget(side_);
+    auto* sideFill = new QVBoxLayout(P4);
+    sideFill->setContentsMargins(0, 0, 0, 0);
+    sideFill->addWidget(sideScroll);
     P2 = new TPanel(client);
     P2->setObjectName(QStringLiteral("P2"));
     P2->setFixedHeight(design::BottomPanelHeight);
@@ -186,69 +234,98 @@ void Tfplot3d::CreateControls() {
 }
 
 void Tfplot3d::CreateFormulaPanel() {
-    L8 = MakeLabel(P2, "L8", QStringLiteral("F(X,Y) ="), 16, 16, 49);
+    L8 = MakeLabel(P2, "L8", tr("F(X,Y) ="), 16, 16, 49);
     E7 = MakeEdit(P2, "E7", design::Formula, 80, 14, 505);
     E7->setValidator(new TUpperCaseValidator(E7));
     // Unlike an interval field, read once per picture, the formula is read at
     // each of the 1,296 grid points, and the animation and the wheel redraw
     // with it: a megabyte held the window for minutes per picture.
     E7->setMaxLength(FormulaMaxLength);
+    L8->setBuddy(E7);
+    E7->setAccessibleName(tr("Funktionsterm F(X,Y)"));
 }
 
 void Tfplot3d::CreateSidePanel() {
-    L9 = MakeLabel(P4, "L9", QStringLiteral("Darstellung"), 16, 16, 72);
+    L9 = MakeLabel(side_, "L9", tr("Darstellung"), 16, 16, 72);
     SetColor(L9, QPalette::WindowText, Navy);
-    L1 = MakeLabel(P4, "L1", QStringLiteral("x-Winkel"), 32, 40, 54);
-    Rx1 = MakeSpin(P4, "Rx1", {TSpinValueType::vtInteger, 0, 1, 0, 360, design::ViewAngleX}, 104, 36, 60);
-    L2 = MakeLabel(P4, "L2", QStringLiteral("z-Winkel"), 32, 68, 54);
-    Rx2 = MakeSpin(P4, "Rx2", {TSpinValueType::vtInteger, 0, 1, 0, 360, design::ViewAngleZ}, 104, 64, 60);
-    L3 = MakeLabel(P4, "L3", QStringLiteral("Größe"), 51, 100, 37);
-    Rx3 = MakeSpin(P4, "Rx3", {TSpinValueType::vtFloat, 2, 0.02, 0, 2, design::MagnificationPer540}, 104, 96, 60);
-    L4 = MakeLabel(P4, "L4", QStringLiteral("Abstufung"), 22, 128, 64);
-    Rx4 = MakeSpin(P4, "Rx4", {TSpinValueType::vtFloat, 1, 0.1, 0, 9.9, design::Gradation}, 104, 124, 60);
+    L1 = MakeLabel(side_, "L1", tr("x-Winkel"), 32, 40, 54);
+    Rx1 = MakeSpin(side_, "Rx1", {TSpinValueType::vtInteger, 0, 1, 0, 360, design::ViewAngleX}, 104, 36, 60);
+    L2 = MakeLabel(side_, "L2", tr("z-Winkel"), 32, 68, 54);
+    Rx2 = MakeSpin(side_, "Rx2", {TSpinValueType::vtInteger, 0, 1, 0, 360, design::ViewAngleZ}, 104, 64, 60);
+    L3 = MakeLabel(side_, "L3", tr("Größe"), 51, 100, 37);
+    Rx3 = MakeSpin(side_, "Rx3", {TSpinValueType::vtFloat, 2, 0.02, 0, 2, design::MagnificationPer540}, 104, 96, 60);
+    L4 = MakeLabel(side_, "L4", tr("Abstufung"), 22, 128, 64);
+    Rx4 = MakeSpin(side_, "Rx4", {TSpinValueType::vtFloat, 1, 0.1, 0, 9.9, design::Gradation}, 104, 124, 60);
 
-    L10 = MakeLabel(P4, "L10", QStringLiteral("Koordinatenintervalle"), 16, 160, 135);
+    L10 = MakeLabel(side_, "L10", tr("Koordinatenintervalle"), 16, 160, 135);
     SetColor(L10, QPalette::WindowText, Navy);
-    E1 = MakeEdit(P4, "E1", design::LowerLimit, 22, 188, 50);
-    L5 = MakeLabel(P4, "L5", QStringLiteral("< x <"), 76, 192, 33);
-    E4 = MakeEdit(P4, "E4", design::UpperLimit, 120, 188, 50);
-    E2 = MakeEdit(P4, "E2", design::LowerLimit, 22, 216, 50);
-    L7 = MakeLabel(P4, "L7", QStringLiteral("< y <"), 76, 220, 33);
-    E5 = MakeEdit(P4, "E5", design::UpperLimit, 120, 216, 50);
-    E3 = MakeEdit(P4, "E3", design::LowerLimit, 22, 244, 50);
-    L6 = MakeLabel(P4, "L6", QStringLiteral("< z <"), 76, 248, 33);
-    E6 = MakeEdit(P4, "E6", design::UpperLimit, 120, 244, 50);
+    E1 = MakeEdit(side_, "E1", design::LowerLimit, 22, 188, 50);
+    L5 = MakeLabel(side_, "L5", tr("< x <"), 76, 192, 33);
+    E4 = MakeEdit(side_, "E4", design::UpperLimit, 120, 188, 50);
+    E2 = MakeEdit(side_, "E2", design::LowerLimit, 22, 216, 50);
+    L7 = MakeLabel(side_, "L7", tr("< y <"), 76, 220, 33);
+    E5 = MakeEdit(side_, "E5", design::UpperLimit, 120, 216, 50);
+    E3 = MakeEdit(side_, "E3", design::LowerLimit, 22, 244, 50);
+    L6 = MakeLabel(side_, "L6", tr("< z <"), 76, 248, 33);
+    E6 = MakeEdit(side_, "E6", design::UpperLimit, 120, 244, 50);
 
-    CB4 = Place(new QCheckBox(QStringLiteral("Koordinaten zeigen"), P4), "CB4", 20, 280, 173, 17);
-    CB1 = Place(new QCheckBox(QStringLiteral("Koordinatenachsen"), P4), "CB1", 20, 297, 149, 17);
-    CB3 = Place(new QCheckBox(QStringLiteral("Gitter anzeigen"), P4), "CB3", 20, 315, 141, 17);
+    CB4 = Place(new QCheckBox(tr("Koordinaten zeigen"), side_), "CB4", 20, 280, 173, 17);
+    CB1 = Place(new QCheckBox(tr("Koordinatenachsen"), side_), "CB1", 20, 297, 149, 17);
+    CB3 = Place(new QCheckBox(tr("Gitter anzeigen"), side_), "CB3", 20, 315, 141, 17);
     CB3->setChecked(true);
 
-    Rg1 = Place(new TRadioGroup(QStringLiteral("Simulation"),
-                                {QStringLiteral("x-Achsendrehung"), QStringLiteral("z-Achsendrehung"),
-                                 QStringLiteral("Änderung von Q")},
-                                P4),
+    Rg1 = Place(new TRadioGroup(tr("Simulation"),
+                                {tr("x-Achsendrehung"), tr("z-Achsendrehung"),
+                                 tr("Änderung von Q")},
+                                side_),
                 "Rg1", 16, 340, 153, 82);
     Rg1->SetItemIndex(1);
 
-    D2 = Place(new QPushButton(QStringLiteral("Simulation"), P4), "D2", 16, 436, 153, 25);
-    Rx6 = MakeSpin(P4, "Rx6", {TSpinValueType::vtInteger, 0, 1, 1, 20, 10}, 16, 473, 40, 21);
+    D2 = Place(new QPushButton(tr("Simulation"), side_), "D2", 16, 436, 153, 25);
+    Rx6 = MakeSpin(side_, "Rx6", {TSpinValueType::vtInteger, 0, 1, 1, 20, 10}, 16, 473, 40, 21);
     Rx6->SetEditorEnabled(false);
     Rx6->setFrame(false);
-    SetColor(Rx6, QPalette::Base, PanelColor);
-    L11 = MakeLabel(P4, "L11", QStringLiteral("Q ="), 72, 474, 23);
-    Rx5 = MakeSpin(P4, "Rx5", {TSpinValueType::vtFloat, 2, 0.01, -10, 10, 1}, 104, 472, 60);
-    D1 = Place(new QPushButton(QStringLiteral("Zeichnen"), P4), "D1", 16, 518, 153, 25);
-    Label1 = MakeLabel(P4, "Label1", QStringLiteral("Funktionsterm der Form\nF(X,Y) eingeben."), 16, 560, 150, 28);
+    SetFixedBackground(Rx6, QPalette::Base, PanelColor);
+    L11 = MakeLabel(side_, "L11", tr("Q ="), 72, 474, 23);
+    Rx5 = MakeSpin(side_, "Rx5", {TSpinValueType::vtFloat, 2, 0.01, -10, 10, 1}, 104, 472, 60);
+    D1 = Place(new QPushButton(tr("Zeichnen"), side_), "D1", 16, 518, 153, 25);
+    Label1 = MakeLabel(side_, "Label1", tr("Funktionsterm der Form\nF(X,Y) eingeben."), 16, 560, 150, 28);
     for (QPushButton* b : {D1, D2}) b->setAutoDefault(false);
+    // The buttons' keys, as the menu shows its items'.
+    const auto key = [](Qt::Key k) { return QKeySequence(k).toString(QKeySequence::NativeText); };
+    D1->setToolTip(tr("Zeichnen (%1)").arg(key(Qt::Key_Return)));
+    D2->setToolTip(tr("Simulation starten oder anhalten (%1)").arg(key(Qt::Key_F2)));
+    NameFields();
+}
+
+void Tfplot3d::NameFields() {
+    // A screen reader says a field's label; a label stands beside the angle,
+    // size and gradation fields, the interval fields share one per row.
+    const struct {
+        QLabel* label;
+        TSpinEdit* field;
+    } labelled[] = {{L1, Rx1}, {L2, Rx2}, {L3, Rx3}, {L4, Rx4}, {L11, Rx5}};
+    for (const auto& l : labelled) l.label->setBuddy(l.field);
+    const struct {
+        QWidget* field;
+        QString name;
+    } named[] = {
+        {E1, tr("Untere Grenze von x")}, {E4, tr("Obere Grenze von x")}, {E2, tr("Untere Grenze von y")},
+        {E5, tr("Obere Grenze von y")},  {E3, tr("Untere Grenze von z")}, {E6, tr("Obere Grenze von z")},
+        {Rx5, tr("Q")},                  {Rx6, tr("Schrittweite von Q")},
+    };
+    for (const auto& n : named) n.field->setAccessibleName(n.name);
 }
 
 void Tfplot3d::SetTabOrder() {
     // The bottom panel comes first, then the right one in its own order.
     const QList<QWidget*> order{E7,  Rx1, Rx2, Rx4, Rx3,          E1,           E2,           E3,  E4,  E5,
                                 E6,  CB3, CB4, CB1, Rg1->Item(0), Rg1->Item(1), Rg1->Item(2), Rx5, Rx6, D2,
-                                D1};
+                                D1,  P3D1};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // The chart, created first, takes the focus too now: the formula field
+    // still has it at start.
+    E7->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfplot3d::PlaceOnScreen() {

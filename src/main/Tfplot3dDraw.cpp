@@ -53,6 +53,15 @@ void Tfplot3d::ExplainDrawing() {
     // only Q, which the drawing did not change.
     const fktint::InterpreterStateKeeper keep;
     explainer_->ExplainDrawing(state_.FormulaText, {.fields = FieldValues(), .gaps = P3D1->Gaps()});
+    DescribeChart();
+}
+
+void Tfplot3d::DescribeChart() {
+    // What a screen reader says of the picture: formula, intervals, angles.
+    P3D1->setAccessibleDescription(
+        tr("F(X,Y) = %1 über %2 < x < %3, %4 < y < %5, %6 < z < %7; x-Winkel %8°, z-Winkel %9°")
+            .arg(QString::fromLatin1(state_.FormulaText.c_str()), E1->text(), E4->text(), E2->text(), E5->text(),
+                 E3->text(), E6->text(), Rx1->text(), Rx2->text()));
 }
 
 void Tfplot3d::ShowSetting(const TSetting& s) {

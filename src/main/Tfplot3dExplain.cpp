@@ -88,11 +88,11 @@ void TExplainer::ExplainDrawing(const std::string& formulaText, const diagnosis:
     // A paste longer than the field holds was cut without a word: say so.
     const bool cut = formula.text().size() >= formula.maxLength() && design::ToFormulaText(formula.text()) == formulaText;
     if (cut) {
-        const QString full = QStringLiteral("Das Formelfeld fasst höchstens %1 Zeichen; was darüber hinaus "
-                                            "eingefügt wurde, fehlt.")
+        const QString full = tr("Das Formelfeld fasst höchstens %1 Zeichen; was darüber hinaus "
+                                "eingefügt wurde, fehlt.")
                                  .arg(formula.maxLength());
         message_ = message_.isEmpty() ? full : full + QLatin1Char(' ') + message_;
-        headline = QStringLiteral("Formel nach %1 Zeichen abgeschnitten.").arg(formula.maxLength());
+        headline = tr("Formel nach %1 Zeichen abgeschnitten.").arg(formula.maxLength());
     }
     if (message_.isEmpty()) {
         hint.setText(hint_);
@@ -143,12 +143,12 @@ void TExplainer::MarkIntervalFields() {
             continue;
         }
         QString why = QString::fromStdString(diagnosis::ExplainEvaluation(text, e));
-        if (why.isEmpty() && e.status.status == fktint::CalcStatus::StepFunction) why = QStringLiteral("INT und HEAVISIDE sind hier nicht erlaubt.");
+        if (why.isEmpty() && e.status.status == fktint::CalcStatus::StepFunction) why = tr("INT und HEAVISIDE sind hier nicht erlaubt.");
         QPalette marked = fieldPalette_;
         marked.setColor(QPalette::Base, UnreadableField);
         field->setPalette(marked);
-        field->setToolTip(QStringLiteral("<p>Dieser Eintrag kann nicht gelesen werden und zählt als 0. %1</p>")
-                              .arg(why.toHtmlEscaped()));
+        field->setToolTip(QStringLiteral("<p>%1</p>")
+                              .arg(tr("Dieser Eintrag kann nicht gelesen werden und zählt als 0. %1").arg(why).toHtmlEscaped()));
     }
 }
 
@@ -164,6 +164,6 @@ QString TExplainer::PointTip(QPoint chartPixel) const {
     const double z = grid.Cell(pick->pointColumn, pick->pointRow);
     const double raw = record.raw[record.Index(pick->pointColumn, pick->pointRow)];
     QString tip = QStringLiteral("x = %1\ny = %2\nz = %3").arg(Number(record.xs[i]), Number(record.ys[j]), Number(z));
-    if (raw != z) tip += QStringLiteral("\nF(X,Y) = %1, abgeschnitten").arg(Number(raw));
+    if (raw != z) tip += QLatin1Char('\n') + tr("F(X,Y) = %1, abgeschnitten").arg(Number(raw));
     return tip;
 }

@@ -40,27 +40,31 @@ struct TFilter {
 
 const std::array<TFilter, 3>& Filters() {
     static const std::array<TFilter, 3> filters{{
-        {picture::TFormat::Png, QStringLiteral("PNG-Bild (*.png)")},
-        {picture::TFormat::Svg, QStringLiteral("SVG-Grafik (*.svg)")},
-        {picture::TFormat::Pdf, QStringLiteral("PDF-Dokument (*.pdf)")},
+        {picture::TFormat::Png, TPictureCommands::tr("PNG-Bild (*.png)")},
+        {picture::TFormat::Svg, TPictureCommands::tr("SVG-Grafik (*.svg)")},
+        {picture::TFormat::Pdf, TPictureCommands::tr("PDF-Dokument (*.pdf)")},
     }};
     return filters;
 }
 
 // Width and height of the picture, the chart's own size offered; the aspect
 // ratio follows unless the user unlinks them.
+// The chart's size in the screen's pixels: on a scaled screen a copy or a
+// saved picture is as sharp as the chart shows.
+QSize DevicePixels(const QWidget& chart) { return (QSizeF(chart.size()) * chart.devicePixelRatioF()).toSize(); }
+
 std::optional<QSize> AskPictureSize(QWidget* parent, QSize own) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Bildgröße"));
+    dialog.setWindowTitle(TPictureCommands::tr("Bildgröße"));
     auto* width = new QSpinBox(&dialog);
     auto* height = new QSpinBox(&dialog);
     for (QSpinBox* side : {width, height}) {
         side->setRange(1, picture::MaxSide);
-        side->setSuffix(QStringLiteral(" Pixel"));
+        side->setSuffix(TPictureCommands::tr(" Pixel"));
     }
     width->setValue(own.width());
     height->setValue(own.height());
-    auto* keep = new QCheckBox(QStringLiteral("Seitenverhältnis beibehalten"), &dialog);
+    auto* keep = new QCheckBox(TPictureCommands::tr("Seitenverhältnis beibehalten"), &dialog);
     keep->setChecked(true);
     const double ratio = static_cast<double>(own.height()) / std::max(own.width(), 1);
     bool following = false;
@@ -76,8 +80,8 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize own) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Breite:"), width);
-    form->addRow(QStringLiteral("Höhe:"), height);
+    form->addRow(TPictureCommands::tr("Breite:"), width);
+    form->addRow(TPictureCommands::tr("Höhe:"), height);
     form->addRow(keep);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -119,7 +123,7 @@ private:
 TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sampling::TSampleRecord& record)
     : QObject(&window), window_(window), chart_(chart), record_(record) {
     setObjectName(QStringLiteral("PictureCommands"));
-    PictureMenu = window.menuBar()->addMenu(tr("Datei"));
+    PictureMenu = window.menuBar()->addMenu(tr("D&atei"));
     PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
     const auto action = [this](const char* name, const QString& text, QKeySequence key) {
         auto* a = new QAction(text, &window_);
@@ -135,11 +139,11 @@ TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sa
         PictureMenu->addAction(a);
         return a;
     };
-    CopyPicture = action("CopyPicture", QStringLiteral("Bild kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    SavePicture = action("SavePicture", QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    PrintPicture = action("PrintPicture", QStringLiteral("Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    CopyPicture = action("CopyPicture", tr("Bild &kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    SavePicture = action("SavePicture", tr("Bild &speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    PrintPicture = action("PrintPicture", tr("&Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P));
     PictureMenu->addSeparator();
-    SaveTable = action("SaveTable", QStringLiteral("Wertetabelle speichern …"), QKeySequence());
+    SaveTable = action("SaveTable", tr("&Wertetabelle speichern …"), QKeySequence());
 
     connect(CopyPicture, &QAction::triggered, this, &TPictureCommands::CopyPictureC);
     connect(SavePicture, &QAction::triggered, this, &TPictureCommands::SavePictureC);
@@ -176,7 +180,7 @@ TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sa
 }
 
 std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFile() {
-    QFileDialog dialog(&window_, QStringLiteral("Bild speichern"));
+    QFileDialog dialog(&window_, tr("Bild speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList names;
@@ -190,7 +194,7 @@ std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFil
     // The question comes below, once the name has its extension.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(lastFolder_);
-    dialog.selectFile(QStringLiteral("Flächenfunktion.png"));
+    dialog.selectFile(tr("Flächenfunktion.png"));
     TPictureRequest request;
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -209,7 +213,7 @@ std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFil
         // Not replaced: back to the dialog for another name.
         dialog.selectFile(QFileInfo(request.fileName).fileName());
     }
-    const auto size = AskPictureSize(&window_, chart_.size());
+    const auto size = AskPictureSize(&window_, DevicePixels(chart_));
     if (!size) return std::nullopt;
     request.size = *size;
     return request;
@@ -257,7 +261,7 @@ std::optional<TPictureCommands::TTableRequest> TPictureCommands::AskTableFile() 
     // The question comes below, once the name has its extension.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(lastFolder_);
-    dialog.selectFile(QStringLiteral("Wertetabelle.csv"));
+    dialog.selectFile(tr("Wertetabelle.csv"));
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         TTableRequest request(dialog.selectedFiles().constFirst());
@@ -274,7 +278,7 @@ std::optional<TPictureCommands::TTableRequest> TPictureCommands::AskTableFile() 
 }
 
 void TPictureCommands::CopyPictureC() {
-    QApplication::clipboard()->setImage(picture::ChartImage(chart_, chart_.size(), CaptionNow()));
+    QApplication::clipboard()->setImage(picture::ChartImage(chart_, DevicePixels(chart_), CaptionNow()));
 }
 
 void TPictureCommands::SavePictureC() {
@@ -285,7 +289,7 @@ void TPictureCommands::SavePictureC() {
     if (static_cast<qint64>(request->size.width()) * request->size.height() >= LongExportPixels) {
         progress = std::make_unique<QProgressDialog>(tr("Das Bild wird gespeichert …"), tr("Abbrechen"), 0, 0, &window_);
         progress->setObjectName(QStringLiteral("SaveProgress"));
-        progress->setWindowTitle(QStringLiteral("Bild speichern"));
+        progress->setWindowTitle(tr("Bild speichern"));
         progress->setWindowModality(Qt::WindowModal);
         progress->setAutoReset(false);
         progress->setAutoClose(false);
@@ -302,22 +306,22 @@ void TPictureCommands::SavePictureC() {
     const bool cancelled = progress && progress->wasCanceled();
     progress.reset();
     if (failure && !cancelled)
-        ShowError(QStringLiteral("Bild speichern"),
-                  QStringLiteral("Das Bild konnte nicht nach „%1“ gespeichert werden.\n\n%2")
+        ShowError(tr("Bild speichern"),
+                  tr("Das Bild konnte nicht nach „%1“ gespeichert werden.\n\n%2")
                       .arg(QDir::toNativeSeparators(request->fileName), *failure));
 }
 
 void TPictureCommands::PrintPictureC() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Flächenfunktion"));
+    printer.setDocName(tr("Flächenfunktion"));
     if (!ChoosePrinter || !ChoosePrinter(printer)) return;
     const auto failure = picture::PrintChart(chart_, printer, {}, CaptionNow());
     if (!failure) return;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    ShowError(QStringLiteral("Drucken"),
+    ShowError(tr("Drucken"),
               toFile ? tr("Das Bild konnte nicht in die Datei „%1“ gedruckt werden.\n\n%2")
                            .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure)
-                     : QStringLiteral("Das Bild konnte nicht gedruckt werden.\n\n%1").arg(*failure));
+                     : tr("Das Bild konnte nicht gedruckt werden.\n\n%1").arg(*failure));
 }
 
 void TPictureCommands::SaveTableC() {
@@ -327,7 +331,7 @@ void TPictureCommands::SaveTableC() {
     const std::vector<sampling::TTableRow> rows = sampling::TableRows(record_, chart_.Grid());
     if (const auto failure =
             picture::SaveText(request->fileName, sampling::TableText(rows, request->format, request->layout)))
-        ShowError(QStringLiteral("Wertetabelle speichern"),
-                  QStringLiteral("Die Wertetabelle konnte nicht nach „%1“ gespeichert werden.\n\n%2")
+        ShowError(tr("Wertetabelle speichern"),
+                  tr("Die Wertetabelle konnte nicht nach „%1“ gespeichert werden.\n\n%2")
                       .arg(QDir::toNativeSeparators(request->fileName), *failure));
 }

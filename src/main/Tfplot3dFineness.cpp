@@ -7,17 +7,19 @@
 
 #include "TPlot3D.h"
 #include "Tfplot3d.h"
+#include "Mnemonic.h"
 #include "sampling.h"
 
 void Tfplot3d::CreateFinenessMenu(QMenu& display) {
     display.addSeparator();
-    QMenu* menu = display.addMenu(tr("Feinheit"));
+    QMenu* menu = display.addMenu(tr("&Feinheit"));
     menu->setObjectName(QStringLiteral("MFeinheit"));
     auto* choices = new QActionGroup(menu);
     choices->setExclusive(true);
+    QString taken;
     for (const int points : sampling::GridDensities) {
         const QString text = points == sampling::GridPoints ? tr("%1 (Standard)").arg(points) : QString::number(points);
-        QAction* choice = menu->addAction(text);
+        QAction* choice = menu->addAction(WithMnemonic(text, taken));
         choice->setObjectName(QStringLiteral("Feinheit%1").arg(points));
         choice->setCheckable(true);
         choice->setChecked(points == state_.Fineness);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include "HelpMenu.h"
@@ -22,32 +23,50 @@ QAction* NamedAction(QObject* parent, const char* name, const QString& text) {
     return a;
 }
 
+// The style of the desktop, but with the menu bar always reached by Alt,
+// which some styles leave to the mouse.
+class TMenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 void Tfplot3d::CreateMenu() {
     QMenuBar* mm1 = menuBar();
     mm1->setObjectName(QStringLiteral("MM1"));
-    M2 = NamedAction(this, "M2", QStringLiteral("Beenden"));
+    M2 = NamedAction(this, "M2", tr("&Beenden"));
     mm1->addAction(M2);
-    M4 = mm1->addMenu(QStringLiteral("Darstellung"));
+    M4 = mm1->addMenu(tr("&Darstellung"));
     M4->setObjectName(QStringLiteral("M4"));
-    M6 = NamedAction(this, "M6", QStringLiteral("Grundeinstellung"));
-    M7 = NamedAction(this, "M7", QStringLiteral("Verkleinern"));
-    M8 = NamedAction(this, "M8", QStringLiteral("Vergrößern"));
-    M9 = NamedAction(this, "M9", QStringLiteral("Farbe 1"));
-    M12 = NamedAction(this, "M12", QStringLiteral("Farbe 2"));
+    M6 = NamedAction(this, "M6", tr("&Grundeinstellung"));
+    M7 = NamedAction(this, "M7", tr("&Verkleinern"));
+    M8 = NamedAction(this, "M8", tr("V&ergrößern"));
+    M9 = NamedAction(this, "M9", tr("Farbe &1"));
+    M12 = NamedAction(this, "M12", tr("Farbe &2"));
     M4->addActions({M6, M7, M8});
     M4->addSeparator()->setObjectName(QStringLiteral("N4"));
     M4->addActions({M9, M12});
     CreateFinenessMenu(*M4);
     CreateViewOptions();
-    sim1 = NamedAction(this, "sim1", QStringLiteral("Simulation"));
+    sim1 = NamedAction(this, "sim1", tr("&Simulation"));
     mm1->addAction(sim1);
     // "M" is never shown; it lives on the window so that its shortcut works.
     M3 = NamedAction(this, "M3", QStringLiteral("M"));
     addAction(M3);
     pictures_ = new TPictureCommands(*this, *P3D1, sampleRecord_);
     lesson_ = new TLessonCommands(*this, *P3D1, *pictures_, *M4);
+    // Under every style a lone Alt and F10 reach the menu bar.
+    auto* keyboardStyle = new TMenuBarStyle;
+    keyboardStyle->setParent(mm1);
+    mm1->setStyle(keyboardStyle);
+    auto* menuBarKey = NamedAction(this, "MenuBarKey", QString());
+    connect(menuBarKey, &QAction::triggered, this, &Tfplot3d::EnterMenuBar);
+    mm1->installEventFilter(this);
     help_ = new THelpMenu(*this);
 
     // Every shortcut, in one place. They act wherever the focus is.
@@ -60,6 +79,7 @@ void Tfplot3d::CreateMenu() {
         {M3, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
         {help_->Reference, {QKeySequence(Qt::Key_F1)}},
         {fitZ_, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+        {menuBarKey, {QKeySequence(Qt::Key_F10)}},
     };
     for (const auto& s : shortcuts) {
         s.action->setShortcuts(s.keys);

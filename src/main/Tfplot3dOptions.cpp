@@ -16,7 +16,7 @@
 
 void Tfplot3d::CreateViewOptions() {
     M4->addSeparator()->setObjectName(QStringLiteral("ViewOptions"));
-    fitZ_ = M4->addAction(tr("z-Bereich anpassen"));
+    fitZ_ = M4->addAction(tr("&z-Bereich anpassen"));
     fitZ_->setObjectName(QStringLiteral("FitZ"));
     const auto checkable = [this](const QString& text, const char* name) {
         QAction* a = M4->addAction(text);
@@ -24,10 +24,10 @@ void Tfplot3d::CreateViewOptions() {
         a->setCheckable(true);
         return a;
     };
-    gaps_ = checkable(tr("Undefinierte Punkte auslassen"), "Gaps");
-    axisNames_ = checkable(tr("Achsen beschriften"), "AxisNames");
-    legend_ = checkable(tr("Farblegende"), "Legend");
-    resetView_ = M4->addAction(tr("Ansicht zurücksetzen"));
+    gaps_ = checkable(tr("&Undefinierte Punkte auslassen"), "Gaps");
+    axisNames_ = checkable(tr("&Achsen beschriften"), "AxisNames");
+    legend_ = checkable(tr("Farb&legende"), "Legend");
+    resetView_ = M4->addAction(tr("A&nsicht zurücksetzen"));
     resetView_->setObjectName(QStringLiteral("ResetView"));
     connect(fitZ_, &QAction::triggered, this, &Tfplot3d::FitZRange);
     connect(gaps_, &QAction::toggled, this, [this](bool on) {

@@ -88,4 +88,5 @@ void Tfplot3d::WheelZoom(const std::function<double(double)>& scale) {
     state_.Ready = true;
     E1C();
     P3D1->SetSuppressPaint(false);
+    DescribeChart();
 }

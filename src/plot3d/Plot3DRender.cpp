@@ -10,8 +10,22 @@
 #include <algorithm>
 
 void TPlot3D::Compose() {
+    // On a scaled screen the picture has the screen's pixels and the painter
+    // scales to them, so that lines and labels are as sharp as the window's
+    // text; at 1 it is the chart's own size, pixel for pixel as always.
+    const qreal ratio = devicePixelRatioF();
     const QSize wanted(std::max(width(), 1), std::max(height(), 1));
-    if (offscreen_.size() != wanted) offscreen_ = NewPicture(wanted, QImage::Format_RGB32);
+    const QSize pixels = ratio == 1.0 ? wanted : (QSizeF(wanted) * ratio).toSize();
+    if (offscreen_.size() != pixels || offscreen_.devicePixelRatio() != ratio) {
+        offscreen_ = NewPicture(pixels, QImage::Format_RGB32);
+        offscreen_.setDevicePixelRatio(ratio);
+    }
+    // Thin lines one chart pixel wide: one screen pixel at 1, more where scaled.
+    const bool hairlines = ratio == 1.0;
+    if (canvasCache_->hairlines != hairlines) {
+        canvasCache_->hairlines = hairlines;
+        canvasCache_->pens.clear();
+    }
 
     QPainter painter(&offscreen_);
     PaintPass(painter, wanted, &offscreen_);

@@ -57,7 +57,7 @@ void TPlot3D::Paint() {
         screenPassDue_ = false;
     }
     Compose();
-    update();
+    repaint();
 }
 
 QImage TPlot3D::Render() {
@@ -92,16 +92,18 @@ void TPlot3D::paintEvent(QPaintEvent* event) {
     }
     // A picture of another size is stale (the widget was resized while
     // painting was off or before it was shown): compose it afresh.
-    const QSize pictureSize = shown_.onScreen ? shown_.size : offscreen_.size();
+    const QSize pictureSize = shown_.onScreen ? shown_.size : offscreen_.deviceIndependentSize().toSize();
     if (pictureSize != size() && !suppressPaint_) Compose();
     QPainter painter(this);
     if (shown_.onScreen && TScreenRoad(*this, redirected(nullptr)).PaintingIntoBuffer()) {
         // Qt lost what the buffer held: the same picture again.
         RedrawShown(painter, nullptr);
+        DrawFocusFrame(painter);
         return;
     }
     // A grab copies what the window shows.
     painter.drawImage(QPoint(0, 0), OffscreenImage());
+    DrawFocusFrame(painter);
 }
 
 void TPlot3D::PaintOnScreen(const QPaintEvent& event) {
@@ -115,10 +117,34 @@ void TPlot3D::PaintOnScreen(const QPaintEvent& event) {
     if (std::optional<QImage> part = TScreenRoad(*this, redirected(nullptr)).WholeArea(event)) {
         QPainter painter(&*part);
         PaintPass(painter, shown_.size, &*part);
+        DrawFocusFrame(painter);
         return;
     }
     QPainter painter(this);
     PaintPass(painter, shown_.size, nullptr);
+    DrawFocusFrame(painter);
+}
+
+void TPlot3D::DrawFocusFrame(QPainter& painter) {
+    // On the screen only: the picture that is copied or saved has none. Not
+    // the style's focus rectangle, which some styles draw only after Tab.
+    if (!hasFocus()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
+void TPlot3D::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TPlot3D::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TPlot3D::resizeEvent(QResizeEvent* event) {

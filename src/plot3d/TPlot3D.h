@@ -287,6 +287,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A focus frame shows that the chart takes keys.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Paints when a setter's rule says the picture changed.
@@ -321,6 +324,7 @@ private:
     void RedrawShown(QPainter& painter, QImage* wholeImage);
     // A paint's pass, drawn straight into the window's buffer where it can.
     void PaintOnScreen(const QPaintEvent& event);
+    void DrawFocusFrame(QPainter& painter);
     // The blank picture a control has before its first paint.
     void MakeBlankPicture();
     // The pass itself: the model's picture over a picture of this size, from

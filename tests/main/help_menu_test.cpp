@@ -72,13 +72,13 @@ TEST_F(HelpTest, HilfeIsTheLastMenuAndHoldsItsCommands) {
     const QList<QAction*> bar = window->menuBar()->actions();
     ASSERT_GE(bar.size(), 4);
     EXPECT_EQ(bar.last()->menu(), Help().Menu);
-    EXPECT_EQ(bar.last()->text(), QString("Hilfe"));
-    EXPECT_EQ(bar[0]->text(), QString("Beenden"));
-    EXPECT_EQ(bar[1]->text(), QString("Darstellung"));
-    EXPECT_EQ(bar[2]->text(), QString("Simulation"));
+    EXPECT_EQ(MenuText(bar.last()), QString("Hilfe"));
+    EXPECT_EQ(MenuText(bar[0]), QString("Beenden"));
+    EXPECT_EQ(MenuText(bar[1]), QString("Darstellung"));
+    EXPECT_EQ(MenuText(bar[2]), QString("Simulation"));
 
     QStringList items;
-    for (const QAction* a : Help().Menu->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    for (const QAction* a : Help().Menu->actions()) items << (a->isSeparator() ? QString("-") : MenuText(a));
     EXPECT_EQ(items, QStringList({"Funktionsübersicht", "Beispiele", "-", "Über Flächenfunktion", "Über Qt"}));
     EXPECT_EQ(Help().Reference->shortcut(), QKeySequence(Qt::Key_F1));
 
@@ -86,7 +86,7 @@ TEST_F(HelpTest, HilfeIsTheLastMenuAndHoldsItsCommands) {
     // tooltip, in one sentence, what the surface shows.
     QStringList texts, tips;
     for (const QAction* a : Help().Examples->actions()) {
-        texts << a->text();
+        texts << MenuText(a);
         tips << a->toolTip();
     }
     QStringList expectedTexts, expectedTips;

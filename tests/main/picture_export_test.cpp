@@ -71,10 +71,10 @@ int RunProgram(const QString& program, const QStringList& args) {
 TEST_F(PictureTest, MenuDateiFollowsSimulationAndTheChartOffersThePictureCommands) {
     const QList<QAction*> bar = window->menuBar()->actions();
     ASSERT_GE(bar.size(), 4);
-    EXPECT_EQ(bar[2]->text(), QStringLiteral("Simulation"));
-    EXPECT_EQ(bar[3]->text(), QStringLiteral("Datei"));
+    EXPECT_EQ(MenuText(bar[2]), QStringLiteral("Simulation"));
+    EXPECT_EQ(MenuText(bar[3]), QStringLiteral("Datei"));
     QStringList items;
-    for (QAction* a : window->Pictures().PictureMenu->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    for (QAction* a : window->Pictures().PictureMenu->actions()) items << (a->isSeparator() ? QString("-") : MenuText(a));
     EXPECT_EQ(items, (QStringList{"Sitzung öffnen …", "Sitzung speichern …", "-", "Bild kopieren", "Bild speichern …",
                                   "Drucken …", "Formel ins Bild", "-", "Wertetabelle speichern …", "-",
                                   "Animation speichern …"}));
@@ -250,6 +250,18 @@ TEST_F(PictureTest, ClipboardHoldsTheChartAndTextFieldsKeepTheirOwnCopy) {
     FocusOn(window->Control<QCheckBox>("CB3"));
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(SamePixels(clipboard->image(), Shown()));
+    // A field without a selection has nothing to copy: the picture goes, as
+    // the menu's "Strg+C" says, also from the formula field that has the
+    // focus at start and after Enter.
+    for (const char* name : {"E7", "E4", "Rx1", "Rx6", "P3D1"}) {
+        SCOPED_TRACE(name);
+        clipboard->clear();
+        FocusOn(window->Control<QWidget>(name));
+        if (auto* field = QApplication::focusWidget()->findChild<QLineEdit*>()) field->deselect();
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) field->deselect();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(SamePixels(clipboard->image(), Shown()));
+    }
 
     clipboard->clear();
     FocusOn(window->Control<QLineEdit>("E7"));

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ViewOptions, TheAdditionsFollowTheDesignedItems) {
     QStringList items;
-    for (const QAction* a : window->Control<QMenu>("M4")->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    for (const QAction* a : window->Control<QMenu>("M4")->actions()) items << (a->isSeparator() ? QString("-") : MenuText(a));
     const qsizetype designed = items.indexOf("Farbe 2");
     ASSERT_GE(designed, 0);
     const QStringList added = items.mid(designed + 1);

@@ -30,13 +30,13 @@ TEST_F(FinenessTest, TheSubmenuFollowsTheDesignedItemsWithTheDefaultChecked) {
     // The specified items keep their places; the submenu comes after them.
     qsizetype at = -1;
     for (qsizetype k = 0; k < items.size(); ++k)
-        if (items[k]->menu() && items[k]->text() == QStringLiteral("Feinheit")) at = k;
+        if (items[k]->menu() && MenuText(items[k]) == QStringLiteral("Feinheit")) at = k;
     ASSERT_GE(at, 6);
     EXPECT_EQ(items[5], window->Control<QAction>("M12"));
     QMenu* fineness = items[at]->menu();
     QStringList choices;
     for (QAction* a : fineness->actions()) {
-        choices << a->text();
+        choices << MenuText(a);
         EXPECT_TRUE(a->isCheckable());
         EXPECT_EQ(a->isChecked(), a == Choice(36)) << a->text().toStdString();
     }

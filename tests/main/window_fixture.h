@@ -3,6 +3,7 @@
 // reset first.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +15,12 @@
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
 #include "fktint.h"
+
+// A menu item's text as shown, without the mark of its mnemonic.
+inline QString MenuText(const QAction* a) {
+    QString text = a->text();
+    return text.remove(QLatin1Char('&'));
+}
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -32,7 +32,7 @@ TEST_F(ShortcutTest, F2TogglesTheAnimationFromEveryControl) {
         EXPECT_EQ(window->Control<QPushButton>("D2")->text(), QString("Simulation"));
         EXPECT_EQ(Focused(), control);
     }
-    EXPECT_EQ(window->Control<QAction>("sim1")->text(), QString("Simulation"));
+    EXPECT_EQ(MenuText(window->Control<QAction>("sim1")), QString("Simulation"));
 }
 
 TEST_F(ShortcutTest, EnterRunsTheDrawCommandFromEveryControl) {

@@ -139,13 +139,13 @@ TEST_F(WindowTest, ControlsSitWhereDesignedWithTheirTexts) {
 
 TEST_F(WindowTest, MenuHasItsItemsInOrder) {
     QStringList top;
-    for (QAction* a : window->menuBar()->actions()) top << a->text();
+    for (QAction* a : window->menuBar()->actions()) top << MenuText(a);
     // The designed three first; added menus follow on the right, "Hilfe" last.
     ASSERT_GE(top.size(), 3);
     EXPECT_EQ(top.mid(0, 3), QStringList({"Beenden", "Darstellung", "Simulation"}));
     EXPECT_EQ(top.last(), QString("Hilfe"));
     QStringList sub;
-    for (QAction* a : window->Control<QMenu>("M4")->actions()) sub << (a->isSeparator() ? QString("-") : a->text());
+    for (QAction* a : window->Control<QMenu>("M4")->actions()) sub << (a->isSeparator() ? QString("-") : MenuText(a));
     // The designed six first; added entries follow below them.
     ASSERT_GE(sub.size(), 6);
     EXPECT_EQ(sub.mid(0, 6), QStringList({"Grundeinstellung", "Verkleinern", "Vergrößern", "-", "Farbe 1", "Farbe 2"}));
@@ -160,7 +160,7 @@ TEST_F(WindowTest, TabVisitsTheControlsInDesignOrder) {
     const QWidget* expected[] = {window->Control<TSpinEdit>("Rx1"), window->Control<TSpinEdit>("Rx2"), window->Control<TSpinEdit>("Rx4"), window->Control<TSpinEdit>("Rx3"), window->Control<QLineEdit>("E1"),
                                  window->Control<QLineEdit>("E2"),  window->Control<QLineEdit>("E3"),  window->Control<QLineEdit>("E4"),  window->Control<QLineEdit>("E5"),  window->Control<QLineEdit>("E6"),
                                  window->Control<QCheckBox>("CB3"), window->Control<QCheckBox>("CB4"), window->Control<QCheckBox>("CB1"), window->Control<TRadioGroup>("Rg1")->Item(1),
-                                 window->Control<TSpinEdit>("Rx5"), window->Control<TSpinEdit>("Rx6"), window->Control<QPushButton>("D2"),  window->Control<QPushButton>("D1"),  window->Control<QLineEdit>("E7")};
+                                 window->Control<TSpinEdit>("Rx5"), window->Control<TSpinEdit>("Rx6"), window->Control<QPushButton>("D2"),  window->Control<QPushButton>("D1"),  window->Control<TPlot3D>("P3D1"), window->Control<QLineEdit>("E7")};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Focused(), next) << "expected " << next->objectName().toStdString() << ", got "
