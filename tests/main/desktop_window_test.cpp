@@ -489,9 +489,11 @@ bool SameInBothLanguages(const QString& text) {
         QStringLiteral("< z <"),    QStringLiteral("Q"),   QStringLiteral("M"),     QStringLiteral("Paraboloid"),
         QStringLiteral("&Paraboloid"), QStringLiteral("S&ombrero"), QStringLiteral("Sombrero"),
     };
-    if (words.contains(text)) return true;
+    // A menu item's second column (an example's formula) is no language.
+    const QString name = text.section(u'\t', 0, 0);
+    if (words.contains(name)) return true;
     // Numbers, formulas and interval texts.
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLower(); });
 }
 
 TEST(EnglishWindow, EveryTextOfTheWindowItsMenusAndDialogsIsEnglish) {
