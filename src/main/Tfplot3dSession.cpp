@@ -71,6 +71,9 @@ session::TSession Tfplot3d::CurrentSession() const {
     s.qStep = static_cast<int>(std::clamp(std::nearbyint(Rx6->Value()), Rx6->MinValue(), Rx6->MaxValue()));
     s.caption = lesson_->Caption->isChecked();
     s.fineness = state_.Fineness;
+    s.gaps = gaps_->isChecked();
+    s.axisNames = axisNames_->isChecked();
+    s.legend = legend_->isChecked();
     return s;
 }
 
@@ -94,6 +97,9 @@ void Tfplot3d::ApplySession(const session::TSession& s) {
     Rx5->SetValue(s.q);
     lesson_->Caption->setChecked(s.caption);
     SetFineness(s.fineness);
+    gaps_->setChecked(s.gaps);
+    axisNames_->setChecked(s.axisNames);
+    legend_->setChecked(s.legend);
     D1C();
 }
 

@@ -31,6 +31,9 @@ TRenderSettings RenderSettingsOf(const session::TSession& s) {
     r.color1 = ColourOfRgb(s.color1);
     r.color2 = ColourOfRgb(s.color2);
     r.grid = s.fineness;
+    r.gaps = s.gaps;
+    r.axisNames = s.axisNames;
+    r.legend = s.legend;
     return r;
 }
 

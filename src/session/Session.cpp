@@ -51,7 +51,7 @@ struct TEntry {
 constexpr std::size_t FormulaUnits = 32767;
 constexpr std::size_t AnyLength = MaxFileBytes;
 
-const std::array<TEntry, 21> Entries{{
+const std::array<TEntry, 24> Entries{{
     {"formel", 1, TText{&TSession::formula, FormulaUnits}},
     {"x-von", 1, TText{&TSession::xLow, AnyLength}},
     {"x-bis", 1, TText{&TSession::xHigh, AnyLength}},
@@ -73,6 +73,9 @@ const std::array<TEntry, 21> Entries{{
     {"q-schritt", 1, TWhole{&TSession::qStep, 1, 20}},
     {"formel-ins-bild", 1, TSwitch{&TSession::caption}},
     {"feinheit", 1, TWhole{&TSession::fineness, 2, 200}},
+    {"undefinierte-punkte-auslassen", 1, TSwitch{&TSession::gaps}},
+    {"achsen-beschriften", 1, TSwitch{&TSession::axisNames}},
+    {"farblegende", 1, TSwitch{&TSession::legend}},
 }};
 
 constexpr std::string_view Magic = "fplot3d-Sitzung";

@@ -37,6 +37,9 @@ struct TSession {
     int qStep = 10;        // in hundredths
     bool caption = false;  // "Formel ins Bild"
     int fineness = 36;     // "Feinheit": grid points per side
+    bool gaps = false;       // "Undefinierte Punkte auslassen"
+    bool axisNames = false;  // "Achsen beschriften"
+    bool legend = false;     // "Farblegende"
 
     friend bool operator==(const TSession&, const TSession&) = default;
 };

@@ -117,6 +117,9 @@ protected:
         w.Control<TSpinEdit>("Rx5")->SetValue(2.5);
         w.Lesson().Caption->setChecked(true);
         w.Control<QAction>("Feinheit50")->trigger();
+        w.Control<QAction>("Gaps")->trigger();
+        w.Control<QAction>("AxisNames")->trigger();
+        w.Control<QAction>("Legend")->trigger();
         w.Control<QPushButton>("D1")->click();
     }
 

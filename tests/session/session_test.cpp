@@ -64,6 +64,9 @@ const EntryCase kEntries[] = {
     {.name = "QStep", .key = "q-schritt", .change = [](TSession& s) { s.qStep = 20; }},
     {.name = "Caption", .key = "formel-ins-bild", .change = [](TSession& s) { s.caption = true; }},
     {.name = "Fineness", .key = "feinheit", .change = [](TSession& s) { s.fineness = 200; }},
+    {.name = "Gaps", .key = "undefinierte-punkte-auslassen", .change = [](TSession& s) { s.gaps = true; }},
+    {.name = "AxisNames", .key = "achsen-beschriften", .change = [](TSession& s) { s.axisNames = true; }},
+    {.name = "Legend", .key = "farblegende", .change = [](TSession& s) { s.legend = true; }},
 };
 
 TEST(Session, EveryEntryReadsBackAsWritten) {
@@ -172,7 +175,7 @@ TEST(Session, BadFilesGiveTheirReasonAndNoSession) {
         {"TooLarge", [](const std::string& t) { return t + "#" + std::string(session::MaxFileBytes, 'x') + "\n"; },
          "Die Datei ist größer als 1 MB und damit keine Sitzung."},
         {"Binary", [](const std::string& t) { return t + std::string("\x89PNG\r\n\x1a\n\0\0", 10); },
-         "Zeile 24: die Datei ist kein UTF-8-Text und keine Sitzung."},
+         "Zeile 27: die Datei ist kein UTF-8-Text und keine Sitzung."},
         {"NulByte", [](const std::string& t) { return Replaced(t, "SIN", std::string("S\0N", 3)); },
          "Zeile 3: die Datei enthält Binärdaten (Steuerzeichen) und ist keine Sitzung."},
         {"Latin1Umlaut", edit("SIN(X+Y+Q)*X", "\xC4"), "Zeile 3: die Datei ist kein UTF-8-Text und keine Sitzung."},
