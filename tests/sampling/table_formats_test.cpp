@@ -10,7 +10,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,30 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     return parts;
 }
 
+// The cell is -?D+(mD+)?(e[-+]D+)? with D a digit and m the decimal mark.
+// (By hand: GCC 12's std::regex warns under the sanitizer build's -O1.)
+bool IsNumberOfFormat(const std::string& cell, char mark) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < cell.size() && cell[i] == '-') ++i;
+    if (!digits()) return false;
+    if (i < cell.size() && cell[i] == mark) {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < cell.size() && cell[i] == 'e') {
+        ++i;
+        if (i >= cell.size() || (cell[i] != '-' && cell[i] != '+')) return false;
+        ++i;
+        if (!digits()) return false;
+    }
+    return i == cell.size();
+}
+
 // A reader that takes nothing but the format's own numbers: German ones with
 // a decimal comma and no point, international ones with a point and no
 // comma; nothing else. An empty cell reads as nothing.
@@ -43,9 +66,7 @@ struct StrictReader {
 
     std::optional<double> Cell(const std::string& cell) const {
         if (cell.empty()) return std::nullopt;
-        static const std::regex german("-?[0-9]+(,[0-9]+)?(e[-+][0-9]+)?");
-        static const std::regex international("-?[0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?");
-        const bool ok = std::regex_match(cell, format == TTableFormat::German ? german : international);
+        const bool ok = IsNumberOfFormat(cell, format == TTableFormat::German ? ',' : '.');
         EXPECT_TRUE(ok) << "not a number of this format: " << cell;
         std::string plain = cell;
         for (char& c : plain)
