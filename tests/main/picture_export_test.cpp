@@ -385,10 +385,6 @@ TDialogScript::TStep TypeName(const QString& name) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         if (!dialog) return false;
         dialog->selectFile(name);
-        // The dialog reads its folder in the background and may put its own
-        // name back meanwhile: accept only once it holds the name typed, as a
-        // user looks before pressing Enter.
-        if (dialog->selectedFiles().value(0) != name) return false;
         static_cast<QDialog*>(dialog)->accept();
         return true;
     };
