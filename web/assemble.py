@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the page together from its template, its script and the core that
 emscripten built:
-  SITE/fplot3d.html         one file, the WebAssembly inlined: opens from a disk
+  SITE/fplot3d.html         one file, the WebAssembly inlined (compressed, in
+                            base64): opens from a disk
   SITE/server/index.html    for a web server, beside
   SITE/server/fplot3d-core.wasm
 Usage: web/assemble.py WEB_DIR BUILD_DIR SITE_DIR"""
+import base64
 import os
 import shutil
 import sys
+import zlib
 
 
 def inline(template, scripts):
@@ -41,9 +44,12 @@ def main():
     read = lambda p: open(p, encoding="utf-8").read()
     template = read(os.path.join(web, "index.html"))
     page = compact(read(os.path.join(web, "page.js")))
-    single = read(os.path.join(build, "fplot3d-core-single.js"))
     core = read(os.path.join(build, "fplot3d-core.js"))
-    write(os.path.join(site, "fplot3d.html"), inline(template, [("core", single), ("page.js", page)]))
+    with open(os.path.join(build, "fplot3d-core.wasm"), "rb") as f:
+        packed = base64.b64encode(zlib.compress(f.read(), 9)).decode("ascii")
+    # The page inflates it before it starts the core (page.js, loadCore).
+    wasm = f'window.fplot3dCoreZ = "{packed}";'
+    write(os.path.join(site, "fplot3d.html"), inline(template, [("core", core), ("wasm", wasm), ("page.js", page)]))
     write(os.path.join(site, "server", "index.html"), inline(template, [("core", core), ("page.js", page)]))
     shutil.copyfile(os.path.join(build, "fplot3d-core.wasm"), os.path.join(site, "server", "fplot3d-core.wasm"))
 

@@ -607,5 +607,17 @@
     };
   }
 
-  createFplot3d().then(start);
+  // The one-file page carries its WebAssembly compressed (fplot3dCoreZ: a
+  // zlib stream in base64), which makes the file a third smaller; the
+  // server's page loads the file beside it.
+  async function loadCore() {
+    const packed = window.fplot3dCoreZ;
+    if (!packed) return createFplot3d();
+    const bytes = Uint8Array.from(atob(packed), (ch) => ch.charCodeAt(0));
+    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+    return createFplot3d({ wasmBinary: await new Response(inflated).arrayBuffer() });
+  }
+  loadCore().then(start, (e) => {
+    $('loading').textContent = `Dieser Browser kann das Programm nicht laden (${e.message || e}).`;
+  });
 })();
