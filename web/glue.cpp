@@ -6,12 +6,14 @@
 // and stay valid until the next call of the same function.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "ChartModel.h"
@@ -20,7 +22,10 @@
 #include "Examples.h"
 #include "FieldText.h"
 #include "PixelSink.h"
+#include "Session.h"
 #include "TMatrix.h"
+#include "ZFit.h"
+#include "diagnosis.h"
 #include "fktint.h"
 #include "reference.h"
 #include "sampling.h"
@@ -173,6 +178,12 @@ std::string Number(double v) {
     return ec == std::errc{} ? std::string(buffer, end) : "0";
 }
 
+// "Feinheit": the grid points per side the sampler takes, as the window's.
+int& Fineness() {
+    static int points = sampling::GridPoints;
+    return points;
+}
+
 }  // namespace
 
 extern "C" {
@@ -233,10 +244,13 @@ EMSCRIPTEN_KEEPALIVE void fp_set_fields(const char* e1, const char* e2, const ch
     fp_set_ranges(r.xLow, r.xHigh, r.yLow, r.yHigh, r.zLow, r.zHigh);
 }
 
-// The sampler: the formula of the last draw command over the current ranges.
+// The sampler: the formula of the last draw command over the current ranges
+// at the chosen density; the chart learns which points have no value (its
+// gaps, when they are switched on).
 EMSCRIPTEN_KEEPALIVE void fp_sample() {
     TPageState& s = State();
-    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, s.chart.Grid(), s.record);
+    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, Fineness(), s.chart.Grid(), s.record);
+    s.chart.SetUndefinedPoints(sampling::UndefinedPoints(s.record));
 }
 
 // The sampling alone, without the record the hint and the table read: what
@@ -250,11 +264,23 @@ EMSCRIPTEN_KEEPALIVE int fp_grid_points() { return State().chart.Grid().NrOfColu
 EMSCRIPTEN_KEEPALIVE double fp_cell(int column, int row) { return State().chart.Grid().Cell(column, row); }
 
 // The hint after a drawing: the headline (empty when clean) and the whole
-// message.
-EMSCRIPTEN_KEEPALIVE const char* fp_hint_json() {
+// message. The six interval fields' texts (lower x, y, z, then upper) let it
+// name an interval upside down; reading them leaves the interpreter's state
+// as the drawing left it.
+EMSCRIPTEN_KEEPALIVE const char* fp_hint_json(const char* e1, const char* e2, const char* e3, const char* e4,
+                                              const char* e5, const char* e6) {
     static std::string slot;
     TPageState& s = State();
-    const diagnosis::TDrawingReport report = diagnosis::Diagnose(s.formulaText, s.record, s.chart.Grid());
+    sampling::TFieldValues fields;
+    {
+        const fktint::InterpreterStateKeeper keep;
+        const char* texts[] = {e1, e2, e3, e4, e5, e6};  // in TField order
+        fields = sampling::ReadFields([&texts](sampling::TField f) {
+            return fp_field_value(texts[static_cast<std::size_t>(f)]);
+        });
+    }
+    const diagnosis::TDrawingReport report =
+        diagnosis::Diagnose(s.formulaText, s.record, s.chart.Grid(), {.fields = fields, .gaps = s.chart.Gaps()});
     std::string out = "{\"headline\":";
     AppendJsonString(out, diagnosis::Headline(report));
     out += ",\"message\":";
@@ -268,11 +294,15 @@ EMSCRIPTEN_KEEPALIVE const char* fp_hint_json() {
     return Keep(slot, std::move(out));
 }
 
-// The value table of the picture, as the window saves it.
-EMSCRIPTEN_KEEPALIVE const char* fp_table_csv() {
+// The value table of the picture, as the window saves it: German (1) or
+// international (0), long (0) or as a matrix (1).
+EMSCRIPTEN_KEEPALIVE const char* fp_table_text(int german, int matrix) {
     static std::string slot;
     TPageState& s = State();
-    return Keep(slot, sampling::TableCsv(sampling::TableRows(s.record, s.chart.Grid())));
+    return Keep(slot, sampling::TableText(sampling::TableRows(s.record, s.chart.Grid()),
+                                          german != 0 ? sampling::TTableFormat::German
+                                                      : sampling::TTableFormat::International,
+                                          matrix != 0 ? sampling::TTableLayout::Matrix : sampling::TTableLayout::Long));
 }
 
 // The point (column, row) of the grid: its x, y, the value drawn and the
@@ -307,6 +337,10 @@ EMSCRIPTEN_KEEPALIVE void fp_set_gradation(double high) {
     c.SetColorScaleLow(high - 15);
 }
 EMSCRIPTEN_KEEPALIVE void fp_set_mesh(int on) { State().chart.SetMeshVisible(on != 0); }
+// The switches of "Darstellung": gaps at undefined points, axis names, legend.
+EMSCRIPTEN_KEEPALIVE void fp_set_gaps(int on) { State().chart.SetGaps(on != 0); }
+EMSCRIPTEN_KEEPALIVE void fp_set_axis_names(int on) { State().chart.SetAxisNames(on != 0); }
+EMSCRIPTEN_KEEPALIVE void fp_set_legend(int on) { State().chart.SetLegend(on != 0); }
 EMSCRIPTEN_KEEPALIVE void fp_set_scales(int on) {
     for (const chart::AxisId a : {chart::AxisId::X, chart::AxisId::Y, chart::AxisId::Z})
         State().chart.SetVisible(a, on != 0);
@@ -427,6 +461,128 @@ EMSCRIPTEN_KEEPALIVE const char* fp_examples_json() {
     }
     out += ']';
     return Keep(slot, std::move(out));
+}
+
+// ---- Feinheit, the z fit, sessions ----------------------------------------
+
+// A density the sampler takes (2 ... 200): 1 when it changed, and the page
+// then resamples the last drawing.
+EMSCRIPTEN_KEEPALIVE int fp_set_fineness(int points) {
+    if (!sampling::ValidGridPoints(points) || points == Fineness()) return 0;
+    Fineness() = points;
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE int fp_fineness() { return Fineness(); }
+
+// "z-Bereich anpassen": the z field texts that fit the last drawing, or
+// why there is none.
+EMSCRIPTEN_KEEPALIVE const char* fp_fit_z_json() {
+    static std::string slot;
+    const std::optional<sampling::TZFit> fit = sampling::FitZ(State().record);
+    std::string out = "{";
+    if (!fit) {
+        out += "\"reason\":";
+        AppendJsonString(out, sampling::NoFitReason());
+    } else {
+        out += "\"low\":";
+        AppendJsonString(out, sampling::LimitText(fit->low, *fit));
+        out += ",\"high\":";
+        AppendJsonString(out, sampling::LimitText(fit->high, *fit));
+    }
+    out += '}';
+    return Keep(slot, std::move(out));
+}
+
+// The page's settings as a session file, in the window's format. Texts are
+// the fields' UTF-8; colours 0xRRGGBB; switches one bit each (SessionBits).
+enum SessionBits { Coords = 1, Cube = 2, Mesh = 4, Caption = 8, Gaps = 16, AxisNames = 32, Legend = 64 };
+
+EMSCRIPTEN_KEEPALIVE const char* fp_session_write(const char* formula, const char* xLow, const char* xHigh,
+                                                  const char* yLow, const char* yHigh, const char* zLow,
+                                                  const char* zHigh, int angleX, int angleZ, double size,
+                                                  double gradation, int color1, int color2, int switches,
+                                                  int animation, double q, int qStep, int fineness) {
+    static std::string slot;
+    session::TSession s;
+    s.formula = formula;
+    s.xLow = xLow;
+    s.xHigh = xHigh;
+    s.yLow = yLow;
+    s.yHigh = yHigh;
+    s.zLow = zLow;
+    s.zHigh = zHigh;
+    s.angleX = angleX;
+    s.angleZ = angleZ;
+    s.size = size;
+    s.gradation = gradation;
+    s.color1 = static_cast<std::uint32_t>(color1) & 0xFFFFFFu;
+    s.color2 = static_cast<std::uint32_t>(color2) & 0xFFFFFFu;
+    s.coords = (switches & Coords) != 0;
+    s.cube = (switches & Cube) != 0;
+    s.mesh = (switches & Mesh) != 0;
+    s.caption = (switches & Caption) != 0;
+    s.gaps = (switches & Gaps) != 0;
+    s.axisNames = (switches & AxisNames) != 0;
+    s.legend = (switches & Legend) != 0;
+    s.animation = animation == 1   ? session::TAnimation::RotateZ
+                  : animation == 2 ? session::TAnimation::SweepQ
+                                   : session::TAnimation::RotateX;
+    s.q = q;
+    s.qStep = qStep;
+    s.fineness = fineness;
+    return Keep(slot, session::WriteSession(s));
+}
+
+// A session file's bytes (not necessarily text): the session as JSON, or
+// {"error": reason} when the window would refuse it too.
+EMSCRIPTEN_KEEPALIVE const char* fp_session_read(const char* bytes, int length) {
+    static std::string slot;
+    const session::TReadResult read =
+        session::ReadSession(std::string_view(bytes, static_cast<std::size_t>(std::max(length, 0))));
+    std::string out = "{";
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        out += "\"error\":";
+        AppendJsonString(out, *reason);
+        return Keep(slot, out + '}');
+    }
+    const session::TSession& s = std::get<session::TSession>(read);
+    const auto text = [&out](const char* key, const std::string& v) {
+        out += out.size() > 1 ? ",\"" : "\"";
+        out += key;
+        out += "\":";
+        AppendJsonString(out, v);
+    };
+    const auto number = [&out](const char* key, const std::string& v) {
+        out += ",\"";
+        out += key;
+        out += "\":" + v;
+    };
+    const auto flag = [&number](const char* key, bool on) { number(key, on ? "true" : "false"); };
+    text("formula", s.formula);
+    text("xLow", s.xLow);
+    text("xHigh", s.xHigh);
+    text("yLow", s.yLow);
+    text("yHigh", s.yHigh);
+    text("zLow", s.zLow);
+    text("zHigh", s.zHigh);
+    number("angleX", std::to_string(s.angleX));
+    number("angleZ", std::to_string(s.angleZ));
+    number("size", Number(s.size));
+    number("gradation", Number(s.gradation));
+    number("color1", std::to_string(s.color1));
+    number("color2", std::to_string(s.color2));
+    flag("coords", s.coords);
+    flag("cube", s.cube);
+    flag("mesh", s.mesh);
+    number("animation", std::to_string(static_cast<int>(s.animation)));
+    number("q", Number(s.q));
+    number("qStep", std::to_string(s.qStep));
+    flag("caption", s.caption);
+    number("fineness", std::to_string(s.fineness));
+    flag("gaps", s.gaps);
+    flag("axisNames", s.axisNames);
+    flag("legend", s.legend);
+    return Keep(slot, out + '}');
 }
 
 }  // extern "C"

@@ -115,7 +115,8 @@
       ['fp_field_value', 'number', ['string']], ['fp_format_number', 'string', ['number']],
       ['fp_set_q', null, ['number']], ['fp_set_formula', null, ['string']],
       ['fp_set_fields', null, ['string', 'string', 'string', 'string', 'string', 'string']],
-      ['fp_sample', null, []], ['fp_hint_json', 'string', []], ['fp_table_csv', 'string', []],
+      ['fp_sample', null, []], ['fp_grid_points', 'number', []], ['fp_hint_json', 'string', Array(6).fill('string')],
+      ['fp_table_text', 'string', ['number', 'number']],
       ['fp_point_json', 'string', ['number', 'number']],
       ['fp_set_angle_x', null, ['number']], ['fp_set_angle_z', null, ['number']],
       ['fp_set_magnification', null, ['number']], ['fp_set_centre', null, ['number', 'number']],
@@ -125,7 +126,11 @@
       ['fp_drag', 'number', ['number', 'number', 'number', 'number', 'number']], ['fp_rebuild_view', null, []],
       ['fp_paint', null, ['number', 'number']], ['fp_pixels', 'number', []], ['fp_labels_json', 'string', []],
       ['fp_pick', 'number', ['number', 'number']], ['fp_reference_json', 'string', []],
-      ['fp_examples_json', 'string', []]]) {
+      ['fp_examples_json', 'string', []],
+      ['fp_set_gaps', null, ['number']], ['fp_set_axis_names', null, ['number']], ['fp_set_legend', null, ['number']],
+      ['fp_set_fineness', 'number', ['number']], ['fp_fineness', 'number', []], ['fp_fit_z_json', 'string', []],
+      ['fp_session_write', 'string', [...Array(7).fill('string'), ...Array(11).fill('number')]],
+      ['fp_session_read', 'string', ['number', 'number']]]) {
       c[name] = core.cwrap(name, ret, args);
     }
 
@@ -194,19 +199,24 @@
     let drawnFormula = '';
     function explain(fromDraw) {
       if (fromDraw) drawnFormula = E7.value;
-      const h = JSON.parse(c.fp_hint_json());
+      const h = JSON.parse(c.fp_hint_json(...fieldTexts()));
       if (!h.headline) {
         Label1.innerHTML = DefaultHint;
         Label1.classList.remove('message');
         Label1.title = '';
         return;
       }
-      Label1.textContent = h.headline;
-      Label1.classList.add('message');
-      Label1.title = h.message;
+      tell(h.headline, h.message);
       if (!fromDraw || E7.value !== drawnFormula) return;
       if (h.restIgnored) E7.setSelectionRange(h.readLength, E7.value.length);
       else if (h.errorLength > 0) E7.setSelectionRange(h.errorBegin, h.errorBegin + h.errorLength);
+    }
+
+    // A message in the hint: its gist shown, the whole of it as its tooltip.
+    function tell(headline, message) {
+      Label1.textContent = headline;
+      Label1.classList.add('message');
+      Label1.title = message;
     }
 
     // --- View, range and colour controls ---
@@ -260,6 +270,60 @@
         wheelStep(down);
       }
     }, { passive: false });
+
+    // --- Darstellung: Feinheit, the z fit, the switches, the start view ---
+    const Densities = [36, 50, 100, 150, 200];
+    for (const points of Densities) {
+      const item = document.createElement('div');
+      item.className = 'item check';
+      item.id = `Feinheit${points}`;
+      item.textContent = points === 36 ? '36 (Standard)' : String(points);
+      $('finenessItems').append(item);
+    }
+    function showFineness() {
+      const points = c.fp_fineness();
+      for (const p of Densities) $(`Feinheit${p}`).classList.toggle('on', p === points);
+    }
+    // The grid of the last drawing, resampled: the same formula, ranges and Q.
+    function setFineness(points) {
+      if (!c.fp_set_fineness(points)) return;
+      showFineness();
+      if (!ready) return;
+      c.fp_sample();
+      paint();
+      explain(false);
+      share();
+    }
+    const switches = {
+      Gaps: { on: false, set: (on) => c.fp_set_gaps(on) },
+      AxisNames: { on: false, set: (on) => c.fp_set_axis_names(on) },
+      Legend: { on: false, set: (on) => c.fp_set_legend(on) },
+    };
+    function setSwitch(name, on) {
+      const s = switches[name];
+      s.on = on;
+      $(name).classList.toggle('on', on);
+      s.set(on ? 1 : 0);
+    }
+    function FitZRange() {
+      const fit = JSON.parse(c.fp_fit_z_json());
+      if (fit.reason) { tell('z-Bereich bleibt: kein Punkt hat einen Wert.', fit.reason); return; }
+      E[3].value = fit.low;
+      E[6].value = fit.high;
+      // Like "Grundeinstellung": the last drawn formula with the new fields.
+      E1C();
+      paint();
+      explain(false);
+      share();
+    }
+    function ResetView() {
+      batch(() => {
+        Rx1.setValue(66);
+        Rx2.setValue(115);
+        Rx3.setValue(ChartHeight / 540 * 1.1);
+      });
+      share();
+    }
 
     // --- Mouse: rotation by a drag, the value under the pointer ---
     let leftDown = false;
@@ -371,6 +435,18 @@
     onItem('M7', () => M7C(1.1));
     onItem('M8', () => M7C(0.9090909090909091));
     onItem('sim1', S25C);
+    for (const points of Densities) onItem(`Feinheit${points}`, () => setFineness(points));
+    onItem('FitZ', FitZRange);
+    onItem('ResetView', ResetView);
+    for (const name of Object.keys(switches)) {
+      onItem(name, () => {
+        setSwitch(name, !switches[name].on);
+        paint();
+        // The hint offers the gaps while they are off.
+        if (name === 'Gaps') explain(false);
+        share();
+      });
+    }
     let pickingHigh = true;
     const colorPick = $('colorPick');
     const hex = (v) => `#${v.toString(16).padStart(6, '0')}`;
@@ -393,7 +469,101 @@
       setTimeout(() => URL.revokeObjectURL(a.href), 10000);
     }
     onItem('MSavePng', () => canvas.toBlob((b) => download('flaechenfunktion.png', b), 'image/png'));
-    onItem('MSaveCsv', () => download('wertetabelle.csv', new Blob([c.fp_table_csv()], { type: 'text/csv' })));
+    // --- Dialogs of the page's own ---
+    function showMessage(title, text) {
+      $('messageTitle').textContent = title;
+      $('messageText').textContent = text;
+      $('messageBox').style.display = 'block';
+      $('messageOk').focus();
+    }
+    $('messageOk').addEventListener('click', () => { $('messageBox').style.display = 'none'; });
+
+    // The value table in the four forms the window offers; spreadsheets set
+    // up in German (or with any decimal comma) read the semicolon form.
+    const tableBox = $('tableBox');
+    function SaveTableC() {
+      const german = /^de\b/i.test(navigator.language || '') || (1.5).toLocaleString().includes(',');
+      document.querySelector(`input[name="tableKind"][value="${german ? 'de-long' : 'intl-long'}"]`).checked = true;
+      tableBox.style.display = 'block';
+      $('tableSave').focus();
+    }
+    $('tableCancel').addEventListener('click', () => { tableBox.style.display = 'none'; });
+    $('tableSave').addEventListener('click', () => {
+      tableBox.style.display = 'none';
+      const kind = document.querySelector('input[name="tableKind"]:checked').value;
+      const text = c.fp_table_text(kind.startsWith('de') ? 1 : 0, kind.endsWith('matrix') ? 1 : 0);
+      download('Wertetabelle.csv', new Blob([text], { type: 'text/csv' }));
+    });
+    onItem('MSaveCsv', SaveTableC);
+
+    // --- Sessions: files in the window's format ---
+    const MaxSessionBytes = 1024 * 1024;
+    let caption = false;  // "Formel ins Bild": kept from a session file, not drawn here
+    const clamp = (v, lo, hi) => Math.min(Math.max(v, lo), hi);
+    function sessionText() {
+      const bits = (CB4.checked ? 1 : 0) | (CB1.checked ? 2 : 0) | (CB3.checked ? 4 : 0) | (caption ? 8 : 0) |
+        (switches.Gaps.on ? 16 : 0) | (switches.AxisNames.on ? 32 : 0) | (switches.Legend.on ? 64 : 0);
+      // A value typed beyond a field's bounds is kept as the field will show it once left.
+      return c.fp_session_write(E7.value, E[1].value, E[4].value, E[2].value, E[5].value, E[3].value, E[6].value,
+        clamp(roundHalfEven(Rx1.value()), 0, 360), clamp(roundHalfEven(Rx2.value()), 0, 360),
+        clamp(Rx3.value(), 0, 2), clamp(Rx4.value(), 0, 9.9), colors.high, colors.low, bits, animationKind(),
+        clamp(Rx5.value(), -10, 10), clamp(roundHalfEven(Rx6.value()), 1, 20), c.fp_fineness());
+    }
+    // Into the controls as if typed and clicked, then the draw command.
+    function applySession(s) {
+      batch(() => {
+        E7.value = s.formula;
+        [E[1].value, E[2].value, E[3].value, E[4].value, E[5].value, E[6].value] =
+          [s.xLow, s.yLow, s.zLow, s.xHigh, s.yHigh, s.zHigh];
+        CB4.checked = s.coords; c.fp_set_scales(s.coords ? 1 : 0);
+        CB1.checked = s.cube; c.fp_set_cube(s.cube ? 1 : 0);
+        CB3.checked = s.mesh; c.fp_set_mesh(s.mesh ? 1 : 0);
+        colors.high = s.color1;
+        colors.low = s.color2;
+        c.fp_set_colors(colors.high, colors.low);
+        Rx4.setValue(s.gradation);
+        Rx1.setValue(s.angleX);
+        Rx2.setValue(s.angleZ);
+        Rx3.setValue(s.size);
+        document.querySelector(`input[name="Rg1"][value="${s.animation}"]`).checked = true;
+        Rx6.setValue(s.qStep);
+        Rx5.setValue(s.q);
+        caption = s.caption;
+        if (c.fp_set_fineness(s.fineness)) showFineness();
+        setSwitch('Gaps', s.gaps);
+        setSwitch('AxisNames', s.axisNames);
+        setSwitch('Legend', s.legend);
+        D1C();
+      });
+    }
+    async function openSessionFile(file) {
+      // One byte more than a session may have tells the reader it is too large.
+      const bytes = new Uint8Array(await file.slice(0, MaxSessionBytes + 1).arrayBuffer());
+      const at = core._malloc(Math.max(bytes.length, 1));
+      core.HEAPU8.set(bytes, at);
+      const read = JSON.parse(c.fp_session_read(at, bytes.length));
+      core._free(at);
+      if (read.error) {
+        showMessage('Sitzung öffnen', `Die Sitzung „${file.name}“ wurde nicht geöffnet; alles bleibt, wie es war.\n\n${read.error}`);
+        return;
+      }
+      applySession(read);
+    }
+    const sessionFile = $('sessionFile');
+    sessionFile.addEventListener('change', () => {
+      const file = sessionFile.files[0];
+      sessionFile.value = '';
+      if (file) openSessionFile(file);
+    });
+    const OpenSessionC = () => sessionFile.click();
+    onItem('OpenSession', OpenSessionC);
+    onItem('SaveSession', () => download('Sitzung.fp3d', new Blob([sessionText()], { type: 'application/x-fplot3d-session' })));
+    // A session file dropped on the page opens, as on the window.
+    $('window').addEventListener('dragover', (e) => { if (e.dataTransfer.types.includes('Files')) e.preventDefault(); });
+    $('window').addEventListener('drop', (e) => {
+      e.preventDefault();
+      if (e.dataTransfer.files.length === 1) openSessionFile(e.dataTransfer.files[0]);
+    });
     onItem('MLink', () => {
       share();
       if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(location.href);
@@ -508,12 +678,16 @@
     document.addEventListener('keydown', (e) => {
       if (e.key === 'F1') { e.preventDefault(); showReference(); return; }
       if (e.key === 'F2') { e.preventDefault(); S25C(); return; }
+      if (e.ctrlKey && !e.altKey && (e.key === 'r' || e.key === 'R')) { e.preventDefault(); FitZRange(); return; }
+      if (e.ctrlKey && !e.altKey && (e.key === 'o' || e.key === 'O')) { e.preventDefault(); OpenSessionC(); return; }
       if (e.key === 'Escape') {
         if (refBox.style.display === 'block') closeReference();
         $('about').style.display = 'none';
+        tableBox.style.display = 'none';
+        $('messageBox').style.display = 'none';
         return;
       }
-      if (e.key === 'Enter' && !refBox.contains(e.target) && !e.target.closest('#about')) {
+      if (e.key === 'Enter' && !refBox.contains(e.target) && !e.target.closest('#about, .dialog')) {
         e.preventDefault();
         D1C();
       }
@@ -537,7 +711,9 @@
       p.set('q', Rx5.input.value);
       p.set('s', String(animationKind()));
       p.set('d', Rx6.input.value);
-      p.set('k', [CB4.checked, CB1.checked, CB3.checked].map((b) => (b ? 1 : 0)).join(''));
+      p.set('k', [CB4.checked, CB1.checked, CB3.checked, switches.Gaps.on, switches.AxisNames.on, switches.Legend.on]
+        .map((b) => (b ? 1 : 0)).join(''));
+      p.set('n', String(c.fp_fineness()));
       p.set('c', `${hex(colors.high).slice(1)},${hex(colors.low).slice(1)}`);
       try { history.replaceState(null, '', `${location.pathname}?${p.toString()}`); } catch (err) { /* file:// in some browsers */ }
     }
@@ -554,7 +730,14 @@
       const s = Number(p.get('s'));
       if ([0, 1, 2].includes(s)) document.querySelector(`input[name="Rg1"][value="${s}"]`).checked = true;
       const k = p.get('k') || '';
-      if (/^[01]{3}$/.test(k)) [CB4.checked, CB1.checked, CB3.checked] = [...k].map((ch) => ch === '1');
+      // Three switches of the window's panel, then (after the Darstellung
+      // additions) the gaps, the axis names and the legend.
+      if (/^[01]{3}([01]{3})?$/.test(k)) {
+        const on = [...k].map((ch) => ch === '1');
+        [CB4.checked, CB1.checked, CB3.checked] = on;
+        if (on.length === 6) ['Gaps', 'AxisNames', 'Legend'].forEach((name, i) => setSwitch(name, on[3 + i]));
+      }
+      if (/^\d{1,3}$/.test(p.get('n') || '')) c.fp_set_fineness(Number(p.get('n')));
       const col = (p.get('c') || '').split(',');
       if (col.length === 2 && col.every((h) => /^[0-9a-fA-F]{6}$/.test(h))) {
         colors.high = parseInt(col[0], 16);
@@ -565,6 +748,7 @@
 
     // --- Start-up, as the window's creation and first show ---
     const shared = readAddress();
+    showFineness();
     for (const s of [Rx1, Rx2, Rx3, Rx4, Rx5, Rx6]) s.last = s.input.value;
     batch(() => {
       c.fp_set_centre(Math.trunc(ChartWidth / 2), Math.trunc(ChartHeight / 2));
@@ -596,7 +780,9 @@
       ticks: () => ticks,
       running: () => timer !== null,
       evaluate: (text, x, p, q) => [c.fp_eval(text, x, p || 0, q || 0), c.fp_status()],
-      tableCsv: () => c.fp_table_csv(),
+      tableCsv: () => c.fp_table_text(0, 0),
+      gridPoints: () => c.fp_grid_points(),
+      session: () => sessionText(),
       labels: () => JSON.parse(c.fp_labels_json()).map((l) => l.text),
       // Milliseconds per paint, over n paints (bench/web_bench.js).
       paintTime: (n) => {

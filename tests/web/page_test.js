@@ -106,6 +106,59 @@ async function shot(page, name) {
 
 const value = (id) => `document.getElementById('${id}').value`;
 const figures = {};
+const sessionCorpus = path.resolve(__dirname, '../../fuzz/corpus/fuzz_session');
+
+// Downloads of the page land in a folder of their own; download(page, what)
+// runs what (an expression that starts one) and gives the file's bytes.
+async function download(page, expression, name) {
+  const dir = fs.mkdtempSync(path.join(work, 'downloads-'));
+  await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+  const done = page.browser.waitFor((m) => m.method === 'Browser.downloadProgress' && m.params.state === 'completed', 10000);
+  await page.eval(expression);
+  await done;
+  return fs.readFileSync(path.join(dir, name));
+}
+
+// The value table in one of the four forms the dialog offers.
+async function tableOf(page, kind) {
+  await page.eval("document.getElementById('MSaveCsv').click()");
+  assert(await page.eval("document.getElementById('tableBox').style.display === 'block'"), 'no table dialog');
+  return (await download(page, `(() => { document.querySelector('input[name="tableKind"][value="${kind}"]').checked = true;
+    document.getElementById('tableSave').click(); })()`, 'Wertetabelle.csv')).toString('utf8');
+}
+
+// Two tables alike: the same lines and cells; a number may differ from the
+// desktop's in its last bits (the C library's maths), an empty cell or a
+// status must be the same. Gives the lines that are identical.
+function assertTablesAlike(got, want, separator, what) {
+  const a = got.split('\r\n'), b = want.split('\r\n');
+  assertEqual(a.length, b.length, `${what}: lines`);
+  assertEqual(a[0], b[0], `${what}: first line`);
+  let identical = 0;
+  for (let k = 1; k < a.length; ++k) {
+    if (a[k] === b[k]) { ++identical; continue; }
+    const u = a[k].split(separator), v = b[k].split(separator);
+    assertEqual(u.length, v.length, `${what}: cells of line ${k}`);
+    for (let f = 0; f < u.length; ++f) {
+      if (u[f] === v[f]) continue;
+      const x = Number(u[f].replace(',', '.')), y = Number(v[f].replace(',', '.'));
+      assert(u[f] !== '' && v[f] !== '' && isFinite(x) && isFinite(y) &&
+             Math.abs(x - y) <= 1e-14 * Math.max(1, Math.abs(y)), `${what}, line ${k}: ${a[k]} against ${b[k]}`);
+    }
+  }
+  return identical;
+}
+
+// A file given to the page's "Sitzung öffnen …" as a user picks it.
+async function openSession(page, file) {
+  const input = await page.send('Runtime.evaluate', { expression: "document.getElementById('sessionFile')" });
+  const before = await page.eval('fplot3dPage.paints()');
+  await page.send('DOM.setFileInputFiles', { files: [file], objectId: input.result.objectId });
+  await page.until(`fplot3dPage.paints() > ${before} || document.getElementById('messageBox').style.display === 'block'`);
+}
+
+const menuTexts = (id) => `[...document.querySelectorAll('#${id} > .items > .item')].map((e) => e.firstChild.textContent.trim())`;
+const checked = (id) => `document.getElementById('${id}').classList.contains('on')`;
 
 // Each case starts on a freshly loaded page.
 const cases = [
@@ -213,18 +266,9 @@ const cases = [
   }],
 
   ['DownloadsThePictureAndTheTable', async (page) => {
-    const dir = fs.mkdtempSync(path.join(work, 'downloads-'));
-    await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
-    const done = () => page.browser.waitFor((m) => m.method === 'Browser.downloadProgress' && m.params.state === 'completed', 10000);
-    let finished = done();
-    await page.eval("document.getElementById('MSavePng').click()");
-    await finished;
-    const png = fs.readFileSync(path.join(dir, 'flaechenfunktion.png'));
+    const png = await download(page, "document.getElementById('MSavePng').click()", 'flaechenfunktion.png');
     assertEqual(png.subarray(1, 4).toString('latin1'), 'PNG', 'picture file');
-    finished = done();
-    await page.eval("document.getElementById('MSaveCsv').click()");
-    await finished;
-    const csv = fs.readFileSync(path.join(dir, 'wertetabelle.csv'), 'utf8');
+    const csv = await tableOf(page, 'intl-long');
     // The desktop's table of the same settings: same points, statuses and
     // values; the last bits of a value may differ (the C library's sine).
     const want = path.join(work, 'desktop.csv');
@@ -287,6 +331,201 @@ const cases = [
     await page.mouse('mouseMoved', b.x + 411, b.y + 330);
     const tip = await page.eval("document.getElementById('pointTip').textContent");
     assert(/^x = .*\ny = .*\nz = /.test(tip), `tip: ${JSON.stringify(tip)}`);
+  }],
+  ['TableInTheWindowsFourForms', async (page) => {
+    await page.eval("document.getElementById('MSaveCsv').click()");
+    assertEqual(await page.eval("[...document.querySelectorAll('#tableBox label')].map((l) => l.textContent)").then(JSON.stringify),
+      JSON.stringify(['Tabelle für Tabellenkalkulation (Semikolon, Dezimalkomma) (*.csv)',
+        'Tabelle für Tabellenkalkulation (Semikolon, Dezimalkomma), als Matrix (*.csv)',
+        'CSV (Komma, Dezimalpunkt) (*.csv)', 'CSV (Komma, Dezimalpunkt), als Matrix (*.csv)']), 'the choices');
+    await page.eval("document.getElementById('tableCancel').click()");
+    // A formula undefined on half of the grid (empty matrix cells), at a
+    // finer grid than the start's: the table follows the grid. No point
+    // lies next to x = 0, where the root would magnify the last bits in
+    // which x may differ from the desktop's.
+    const q = new URLSearchParams({ f: 'SQRT(X*Y)', x1: '-2.1', x2: '3', y1: '-1', y2: '2', z1: '-4', z2: '4', n: '50', q: '0' });
+    await page.goto(`${pageUrl}?${q}`);
+    const rows = [
+      ['GermanLong', 'de-long', 'de', 'long', ';'],
+      ['GermanMatrix', 'de-matrix', 'de', 'matrix', ';'],
+      ['InternationalLong', 'intl-long', 'intl', 'long', ','],
+      ['InternationalMatrix', 'intl-matrix', 'intl', 'matrix', ','],
+    ];
+    const identical = {};
+    for (const [name, kind, format, layout, separator] of rows) {
+      const got = await tableOf(page, kind);
+      const want = path.join(work, `${name}.csv`);
+      execFileSync(renderTool, ['--formula', 'SQRT(X*Y)', '--x', '-2.1', '3', '--y', '-1', '2', '--grid', '50', '--q', '0',
+        '--table', want, '--table-format', format, '--table-layout', layout], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+      identical[name] = assertTablesAlike(got, fs.readFileSync(want, 'utf8'), separator, name);
+    }
+    figures.tableForms = identical;
+  }],
+
+  ['DarstellungHasTheWindowsItems', async (page) => {
+    assertEqual(JSON.stringify(await page.eval(menuTexts('M4'))), JSON.stringify(['Grundeinstellung', 'Verkleinern',
+      'Vergrößern', 'Farbe 1', 'Farbe 2', 'Feinheit ▸', 'z-Bereich anpassen', 'Undefinierte Punkte auslassen',
+      'Achsen beschriften', 'Farblegende', 'Ansicht zurücksetzen']), 'Darstellung');
+    assertEqual(JSON.stringify(await page.eval(menuTexts('MFeinheit'))),
+      JSON.stringify(['36 (Standard)', '50', '100', '150', '200']), 'Feinheit');
+    assert(await page.eval(checked('Feinheit36')), '36 not checked at start');
+    for (const name of ['Gaps', 'AxisNames', 'Legend']) assert(!(await page.eval(checked(name))), `${name} on at start`);
+    assertEqual(await page.eval('fplot3dPage.gridPoints()'), 36, 'grid at start');
+  }],
+
+  ['FeinheitResamplesTheLastDrawing', async (page) => {
+    // Edited but not drawn: the new density keeps the drawn formula.
+    await setField(page, 'E7', 'X*Y');
+    await page.eval("document.getElementById('Feinheit100').click()");
+    assertEqual(await page.eval('fplot3dPage.gridPoints()'), 100, 'grid points');
+    assert(await page.eval(checked('Feinheit100')) && !(await page.eval(checked('Feinheit36'))), 'checks');
+    assertEqual(await page.eval("new URLSearchParams(location.search).get('n')"), '100', 'address');
+    assertEqual(await page.eval("new URLSearchParams(location.search).get('f')"), 'SIN(X+Y+Q)*X', 'formula drawn');
+    const lines = (await page.eval('fplot3dPage.tableCsv()')).split('\r\n').length;
+    assertEqual(lines, 100 * 100 + 2, 'table lines');
+    const r = await agreement(page, ['--grid', '100']);
+    assert(r.blocks >= BlocksAgreeing, `only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+  }],
+
+  ['PicturesWithFeinheitAndSwitchesAgree', async (page) => {
+    // [name, address, fplot3d-render's options for the same settings]
+    const rows = [
+      ['Grid200', { n: '200' }, ['--grid', '200']],
+      ['Grid50WithCubeAndScales', { n: '50', k: '111000' }, ['--grid', '50', '--cube', 'on', '--coords', 'on']],
+      ['GapsAtUndefinedPoints', { f: 'SQRT(X*Y)', k: '001100' }, ['--formula', 'SQRT(X*Y)', '--gaps', 'on']],
+      ['AxisNames', { k: '111010' }, ['--cube', 'on', '--coords', 'on', '--axis-names', 'on']],
+      ['Legend', { k: '001001' }, ['--legend', 'on']],
+      ['EverythingOnAFineGrid', { f: 'LN(X*Y)', n: '100', k: '111111', z1: '-3', z2: '3' },
+        ['--formula', 'LN(X*Y)', '--grid', '100', '--z', '-3', '3', '--cube', 'on', '--coords', 'on', '--gaps', 'on',
+          '--axis-names', 'on', '--legend', 'on']],
+    ];
+    const found = {};
+    for (const [name, address, options] of rows) {
+      await page.goto(`${pageUrl}?${new URLSearchParams({ f: 'SIN(X+Y+Q)*X', q: '0', ...address })}`);
+      const r = await agreement(page, options);
+      found[name] = Number((100 * r.blocks).toFixed(1));
+      if (name === 'EverythingOnAFineGrid') await shot(page, 'web-switches.png');
+      assert(r.blocks >= BlocksAgreeing, `${name}: only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+    }
+    figures.switchPictures = found;
+  }],
+
+  ['SwitchesAndTheirStateInTheAddress', async (page) => {
+    const rows = [['Gaps', 3], ['AxisNames', 4], ['Legend', 5]];
+    for (const [name, digit] of rows) {
+      await page.eval(`document.getElementById('${name}').click()`);
+      assert(await page.eval(checked(name)), `${name} not checked`);
+      const k = await page.eval("new URLSearchParams(location.search).get('k')");
+      assertEqual(k[digit], '1', `${name} in k=${k}`);
+    }
+    // The address opens with them again.
+    await page.goto(await page.eval('location.href'));
+    for (const [name] of rows) assert(await page.eval(checked(name)), `${name} not checked from the address`);
+    assert(await page.eval("fplot3dPage.labels().includes('x')"), 'no axis name drawn');
+    // An address of the page before the switches (three digits) still opens.
+    await page.goto(`${pageUrl}?f=X&k=110`);
+    assert(await page.eval("document.getElementById('CB1').checked"), 'cube from k=110');
+    assert(!(await page.eval(checked('Gaps'))), 'gaps from k=110');
+  }],
+
+  ['HintOffersTheSwitchAndNamesAnUpsideDownInterval', async (page) => {
+    await setField(page, 'E7', 'SQRT(X*Y)');
+    await page.enter();
+    assert((await page.eval("document.getElementById('Label1').title")).includes('Undefinierte Punkte auslassen'), 'gaps not offered');
+    await page.eval("document.getElementById('Gaps').click()");
+    assert(!(await page.eval("document.getElementById('Label1').title")).includes('Undefinierte Punkte auslassen'), 'gaps offered while on');
+    await setField(page, 'E7', 'X');
+    await setField(page, 'E1', '4');
+    await setField(page, 'E4', '-4');
+    await page.enter();
+    assertEqual(await page.eval("document.getElementById('Label1').textContent"), 'x-Grenzen tauschen: 4 liegt über \u22124.', 'headline');
+  }],
+
+  ['FitZAndResetView', async (page) => {
+    // X^2+Y^2 reaches 32 over the start intervals: cut at 4 until fitted.
+    await setField(page, 'E7', 'X^2+Y^2');
+    await page.enter();
+    await page.key('r', 'KeyR', 82, 2);
+    assertEqual(await page.eval(value('E3')), '0', 'lower z');
+    assertEqual(await page.eval(value('E6')), '35', 'upper z');
+    const r = await agreement(page, ['--formula', 'X^2+Y^2', '--fit-z']);
+    assert(r.blocks >= BlocksAgreeing, `fitted: only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+    // Nowhere a value: nothing to fit, the fields stay, the hint says why.
+    await setField(page, 'E7', 'LN(-1-X*X)');
+    await page.enter();
+    await page.eval("document.getElementById('FitZ').click()");
+    assertEqual(await page.eval(value('E6')), '35', 'upper z kept');
+    assertEqual(await page.eval("document.getElementById('Label1').textContent"), 'z-Bereich bleibt: kein Punkt hat einen Wert.', 'hint');
+    for (const [id, text] of [['Rx1', '10'], ['Rx2', '200'], ['Rx3', '0.5']]) await setField(page, id, text);
+    await page.eval("document.getElementById('ResetView').click()");
+    for (const [id, want] of [['Rx1', '66'], ['Rx2', '115'], ['Rx3', '1.33']]) assertEqual(await page.eval(value(id)), want, id);
+  }],
+
+  ['SessionFilesOfTheWindowOpen', async (page) => {
+    // Files in the window's format, as the session library writes them: the
+    // page takes over every entry (what it saves then is the same file) and
+    // draws what fplot3d-render draws from it.
+    const rows = [['Start', 'start.fp3d'], ['SweepWithSwitchesAndCaption', 'sweep.fp3d']];
+    for (const [name, file] of rows) {
+      await page.goto(pageUrl);
+      const full = path.join(sessionCorpus, file);
+      await openSession(page, full);
+      assert(await page.eval("document.getElementById('messageBox').style.display !== 'block'"),
+        `${name}: refused: ${await page.eval("document.getElementById('messageText').textContent")}`);
+      assertEqual(await page.eval('fplot3dPage.session()'), fs.readFileSync(full, 'utf8'), `${name}: the session taken over`);
+      // The page keeps "Formel ins Bild" for the file but draws no caption.
+      const r = await agreement(page, ['--session', full, '--caption', 'off']);
+      assert(r.blocks >= BlocksAgreeing, `${name}: only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+    }
+    assertEqual(await page.eval("document.querySelector('input[name=\"Rg1\"]:checked').value"), '2', 'Simulation choice');
+    assert(await page.eval(checked('Legend')) && await page.eval(checked('Gaps')), 'switches of sweep.fp3d');
+  }],
+
+  ['SessionSavedByThePageOpensOnTheDesktop', async (page) => {
+    const q = new URLSearchParams({ f: 'COS(X*Q)*Y/2', x1: '-3', x2: '2.5', y1: '-2', y2: '3', z1: '-5', z2: '5',
+      w: '50,200', g: '1.1', a: '6.5', q: '1.5', s: '0', d: '7', k: '010110', c: '00ff80,102030', n: '50' });
+    await page.goto(`${pageUrl}?${q}`);
+    const text = (await download(page, "document.getElementById('SaveSession').click()", 'Sitzung.fp3d')).toString('utf8');
+    for (const line of ['formel = "COS(X*Q)*Y/2"', 'x-bis = "2.5"', 'z-winkel = 200', 'größe = 1.1', 'abstufung = 6.5',
+      'farbe-1 = #00FF80', 'koordinatenachsen = an', 'gitter-anzeigen = aus', 'simulation = x-achsendrehung', 'q = 1.5',
+      'q-schritt = 7', 'feinheit = 50', 'undefinierte-punkte-auslassen = an', 'achsen-beschriften = an', 'farblegende = aus']) {
+      assert(text.split('\n').includes(line), `no line ${line} in\n${text}`);
+    }
+    const saved = path.join(work, 'saved.fp3d');
+    fs.writeFileSync(saved, text);
+    // The desktop's renderer reads it and draws the same picture.
+    const r = await agreement(page, ['--session', saved]);
+    figures.savedSession = Number((100 * r.blocks).toFixed(1));
+    assert(r.blocks >= BlocksAgreeing, `only ${(100 * r.blocks).toFixed(1)} % of the blocks agree`);
+    // And the page opens it again as it was.
+    await page.goto(pageUrl);
+    await openSession(page, saved);
+    assertEqual(await page.eval('fplot3dPage.session()'), text, 'reopened');
+    assertEqual(await page.eval(value('Rx5')), '1.50', 'Q');
+  }],
+
+  ['RefusedSessionChangesNothing', async (page) => {
+    const good = fs.readFileSync(path.join(sessionCorpus, 'start.fp3d'), 'utf8');
+    const rows = [
+      ['NoSession', 'Hallo\n', 'ihre erste Zeile muss „fplot3d-Sitzung 1“ lauten'],
+      ['LaterVersion', good.replace('fplot3d-Sitzung 1', 'fplot3d-Sitzung 9'), 'bis zur Version 1'],
+      ['EntryMissing', good.replace(/^farblegende = aus\n/m, ''), 'Der Eintrag „farblegende“ fehlt.'],
+      ['BadNumber', good.replace('feinheit = 36', 'feinheit = 500'), '„feinheit“ muss eine ganze Zahl von 2 bis 200 sein'],
+      ['NotUtf8', good.replace('SIN', 'S\u00ffN'), null],
+      ['TooLarge', good + `# ${'x'.repeat(1024 * 1024)}\n`, 'größer als 1 MB'],
+    ];
+    for (const [name, content, reason] of rows) {
+      await page.goto(pageUrl);
+      const file = path.join(work, `${name}.fp3d`);
+      fs.writeFileSync(file, name === 'NotUtf8' ? Buffer.from(content, 'latin1') : content);
+      const before = await page.eval('fplot3dPage.session()');
+      await openSession(page, file);
+      const message = await page.eval("document.getElementById('messageText').textContent");
+      assert(message.startsWith(`Die Sitzung „${name}.fp3d“ wurde nicht geöffnet; alles bleibt, wie es war.\n\n`), `${name}: ${message}`);
+      assert(reason === null ? message.includes('kein UTF-8-Text') : message.includes(reason), `${name}: ${message}`);
+      assertEqual(await page.eval('fplot3dPage.session()'), before, `${name}: settings changed`);
+      await page.eval("document.getElementById('messageOk').click()");
+    }
   }],
 ];
 
