@@ -727,7 +727,7 @@
       if (p.has('g')) Rx3.input.value = p.get('g');
       if (p.has('a')) Rx4.input.value = p.get('a');
       if (p.has('d')) Rx6.input.value = p.get('d');
-      const s = Number(p.get('s'));
+      const s = p.has('s') ? Number(p.get('s')) : NaN;
       if ([0, 1, 2].includes(s)) document.querySelector(`input[name="Rg1"][value="${s}"]`).checked = true;
       const k = p.get('k') || '';
       // Three switches of the window's panel, then (after the Darstellung

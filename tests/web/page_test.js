@@ -426,6 +426,9 @@ const cases = [
     await page.goto(`${pageUrl}?f=X&k=110`);
     assert(await page.eval("document.getElementById('CB1').checked"), 'cube from k=110');
     assert(!(await page.eval(checked('Gaps'))), 'gaps from k=110');
+    // A parameter left out keeps its start value.
+    assertEqual(await page.eval("document.querySelector('input[name=\"Rg1\"]:checked').value"), '1', 'Simulation without s');
+    assertEqual(await page.eval('fplot3dPage.gridPoints()'), 36, 'Feinheit without n');
   }],
 
   ['HintOffersTheSwitchAndNamesAnUpsideDownInterval', async (page) => {
