@@ -275,7 +275,7 @@
     const Densities = [36, 50, 100, 150, 200];
     for (const points of Densities) {
       const item = document.createElement('div');
-      item.className = 'item check';
+      item.className = 'item checkable';
       item.id = `Feinheit${points}`;
       item.textContent = points === 36 ? '36 (Standard)' : String(points);
       $('finenessItems').append(item);

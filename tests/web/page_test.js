@@ -157,7 +157,8 @@ async function openSession(page, file) {
   await page.until(`fplot3dPage.paints() > ${before} || document.getElementById('messageBox').style.display === 'block'`);
 }
 
-const menuTexts = (id) => `[...document.querySelectorAll('#${id} > .items > .item')].map((e) => e.firstChild.textContent.trim())`;
+const menuTexts = (id) => `[...document.querySelectorAll('#${id} > .items > .item')]
+  .map((e) => [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join('').trim())`;
 const checked = (id) => `document.getElementById('${id}').classList.contains('on')`;
 
 // Each case starts on a freshly loaded page.
