@@ -508,6 +508,15 @@ const cases = [
     assertEqual(await page.eval(value('Rx5')), '1.50', 'Q');
   }],
 
+  ['OneFilePageWithoutDecompressionSaysSo', async (page) => {
+    // A browser from before the compression streams: the page tells why it
+    // cannot start instead of staying blank.
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete window.DecompressionStream;' });
+    await page.send('Page.navigate', { url: pageUrl });
+    await page.until("document.getElementById('loading') && document.getElementById('loading').textContent.startsWith('Dieser Browser kann das Programm nicht laden')");
+    assertEqual(await page.eval('window.fplot3dPage'), undefined, 'started anyway');
+  }],
+
   ['RefusedSessionChangesNothing', async (page) => {
     const good = fs.readFileSync(path.join(sessionCorpus, 'start.fp3d'), 'utf8');
     const rows = [
