@@ -31,7 +31,8 @@ namespace {
 constexpr int N = sampling::GridPoints;
 
 // The chart's ranges after start-up with the default fields.
-constexpr sampling::TChartRanges DefaultRanges{-3.996, 3.996, 4, -4, -4, 4};
+constexpr sampling::TChartRanges DefaultRanges{
+    .xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -4, .zHigh = 4};
 
 // Sample k of 36 from base across |other - base|, as the sampler forms it.
 double Position(double base, double other, int k) {
@@ -48,7 +49,7 @@ Points DefaultPoints() {
     Points p;
     for (int k = 1; k <= N; ++k) {
         p.x[k - 1] = Position(DefaultRanges.xLow, DefaultRanges.xHigh, k);
-        p.y[k - 1] = Position(DefaultRanges.yHigh, DefaultRanges.yLow, k);
+        p.y[k - 1] = Position(DefaultRanges.yLowerField, DefaultRanges.yUpperField, k);
     }
     return p;
 }

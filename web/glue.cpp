@@ -129,8 +129,8 @@ struct TPageState {
     sampling::TChartRanges Ranges() const {
         return {.xLow = chart.RangeXLow(),
                 .xHigh = chart.RangeXHigh(),
-                .yLow = chart.RangeYLow(),
-                .yHigh = chart.RangeYHigh(),
+                .yUpperField = chart.RangeYLow(),
+                .yLowerField = chart.RangeYHigh(),
                 .zLow = chart.RangeZLow(),
                 .zHigh = chart.RangeZHigh()};
     }
@@ -214,17 +214,17 @@ EMSCRIPTEN_KEEPALIVE double fp_q() { return fktint::ParamQ; }
 // The draw command takes the formula field's text over.
 EMSCRIPTEN_KEEPALIVE void fp_set_formula(const char* utf8) { State().formulaText = Utf8ToWindows1252(utf8); }
 
-// The chart's range properties, set from the six fields in the window's order.
-EMSCRIPTEN_KEEPALIVE void fp_set_ranges(double xLow, double xHigh, double yLow, double yHigh, double zLow,
+// The chart's range properties, in TChartRanges' order.
+EMSCRIPTEN_KEEPALIVE void fp_set_ranges(double xLow, double xHigh, double yUpperField, double yLowerField, double zLow,
                                         double zHigh) {
     // In the interval update's order; the chart may move an end that equals
     // its partner.
     chart::TChartModel& c = State().chart;
     c.SetRangeXLow(xLow);
-    c.SetRangeYHigh(yHigh);
+    c.SetRangeYHigh(yLowerField);
     c.SetRangeZLow(zLow);
     c.SetRangeXHigh(xHigh);
-    c.SetRangeYLow(yLow);
+    c.SetRangeYLow(yUpperField);
     c.SetRangeZHigh(zHigh);
 }
 
@@ -241,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE void fp_set_fields(const char* e1, const char* e2, const ch
         .zHigh = fp_field_value(e6),
     };
     const sampling::TChartRanges r = sampling::ChartRanges(f);
-    fp_set_ranges(r.xLow, r.xHigh, r.yLow, r.yHigh, r.zLow, r.zHigh);
+    fp_set_ranges(r.xLow, r.xHigh, r.yUpperField, r.yLowerField, r.zLow, r.zHigh);
 }
 
 // The sampler: the formula of the last draw command over the current ranges
@@ -365,7 +365,7 @@ EMSCRIPTEN_KEEPALIVE double fp_view_angle_x() { return State().chart.ViewAngleX(
 EMSCRIPTEN_KEEPALIVE double fp_view_angle_z() { return State().chart.ViewAngleZ(); }
 EMSCRIPTEN_KEEPALIVE double fp_range(int k) {
     const sampling::TChartRanges r = State().Ranges();
-    const double values[] = {r.xLow, r.xHigh, r.yLow, r.yHigh, r.zLow, r.zHigh};
+    const double values[] = {r.xLow, r.xHigh, r.yUpperField, r.yLowerField, r.zLow, r.zHigh};
     return k >= 0 && k < 6 ? values[k] : 0.0;
 }
 

@@ -103,18 +103,18 @@ double FieldValue(const QString& text) { return sampling::FieldValue(ToFormulaTe
 sampling::TChartRanges RangesOf(const TPlot3D& c) {
     return {.xLow = c.RangeXLow(),
             .xHigh = c.RangeXHigh(),
-            .yLow = c.RangeYLow(),
-            .yHigh = c.RangeYHigh(),
+            .yUpperField = c.RangeYLow(),
+            .yLowerField = c.RangeYHigh(),
             .zLow = c.RangeZLow(),
             .zHigh = c.RangeZHigh()};
 }
 
 void SetRanges(TPlot3D& c, const sampling::TChartRanges& r) {
     c.SetRangeXLow(r.xLow);
-    c.SetRangeYHigh(r.yHigh);
+    c.SetRangeYHigh(r.yLowerField);
     c.SetRangeZLow(r.zLow);
     c.SetRangeXHigh(r.xHigh);
-    c.SetRangeYLow(r.yLow);
+    c.SetRangeYLow(r.yUpperField);
     c.SetRangeZHigh(r.zHigh);
 }
 

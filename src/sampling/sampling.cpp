@@ -66,7 +66,7 @@ void Sample(std::string_view formula, const TChartRanges& r, double q, int point
     // Room for the finest grid on the stack: nothing here grows with the density.
     std::array<double, MaxGridPoints> ysAll{};
     const std::span<double> ys(ysAll.data(), size);
-    for (int j = 1; j <= n; ++j) ys[static_cast<std::size_t>(j - 1)] = SamplePosition(r.yHigh, r.yLow, j, n);
+    for (int j = 1; j <= n; ++j) ys[static_cast<std::size_t>(j - 1)] = SamplePosition(r.yLowerField, r.yUpperField, j, n);
     keep.Positions(ys);
     // A column at a time: its points share their X, and each is clipped
     // and stored with the column.
@@ -238,8 +238,8 @@ std::string TableText(const std::vector<TTableRow>& rows, TTableFormat format, T
 TChartRanges ChartRanges(const TFieldValues& f) {
     return {.xLow = f.xLow * XRangeShrink,
             .xHigh = f.xHigh * XRangeShrink,
-            .yLow = f.yHigh,
-            .yHigh = f.yLow,
+            .yUpperField = f.yHigh,
+            .yLowerField = f.yLow,
             .zLow = f.zLow,
             .zHigh = f.zHigh};
 }

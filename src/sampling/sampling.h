@@ -29,10 +29,12 @@ constexpr bool ValidGridPoints(int points) { return points >= 2 && points <= Max
 // stay inside the cube.
 inline constexpr double XRangeShrink = 0.999;
 
-// The six range values a chart holds (y crossed, x shrunk: see ChartRanges).
+// The six range values a chart holds (x shrunk: see ChartRanges). The chart
+// keeps the y pair crossed, so its RangeYLow takes yUpperField and its
+// RangeYHigh yLowerField.
 struct TChartRanges {
     double xLow = 0, xHigh = 0;
-    double yLow = 0, yHigh = 0;
+    double yUpperField = 0, yLowerField = 0;
     double zLow = 0, zHigh = 0;
 };
 
@@ -75,7 +77,7 @@ TFieldValues ReadFields(Read&& read) {
 
 // Resizes the grid to N x N points (N = points, kept within 2 ...
 // MaxGridPoints) and fills cell (i, j) with the formula at
-// X = xLow + |xHigh - xLow| i/N, Y = yHigh + |yHigh - yLow| j/N, clipped to
+// X = xLow + |xHigh - xLow| i/N, Y = yLowerField + |yLowerField - yUpperField| j/N, clipped to
 // zHigh and then to zLow, with Q = q. Y reaches the interpreter through
 // ParamP, the formula written as SampledFormula does, and q through ParamQ,
 // which the sampling sets first.

@@ -79,9 +79,9 @@ protected:
     // The chart's geometry never sees a limit that is not a number.
     void ExpectFiniteGeometry() const {
         const sampling::TChartRanges r = design::RangesOf(Chart());
-        for (const double v : {r.xLow, r.xHigh, r.yLow, r.yHigh, r.zLow, r.zHigh}) EXPECT_TRUE(std::isfinite(v)) << v;
+        for (const double v : {r.xLow, r.xHigh, r.yUpperField, r.yLowerField, r.zLow, r.zHigh}) EXPECT_TRUE(std::isfinite(v)) << v;
         EXPECT_NE(r.xLow, r.xHigh);
-        EXPECT_NE(r.yLow, r.yHigh);
+        EXPECT_NE(r.yUpperField, r.yLowerField);
         EXPECT_NE(r.zLow, r.zHigh);
         EXPECT_TRUE(std::isfinite(Chart().ZScale()));
         EXPECT_TRUE(std::isfinite(Chart().ZOffset()));

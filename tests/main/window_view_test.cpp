@@ -185,7 +185,7 @@ TEST_F(WindowTest, MouseRotationMovesTheAngleFieldsInWholeDegrees) {
 
 TEST_F(WindowTest, FirstPictureIsTheDefaultFormulaWithQZero) {
     TMatrix expected;
-    const sampling::TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4};
+    const sampling::TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -4, .zHigh = 4};
     sampling::SampleSurface("SIN(X+Y+Q)*X", r, fktint::ParamQ, expected);
     ASSERT_EQ(Chart().Grid().NrOfColumns(), 36);
     for (int i = 1; i <= 36; ++i)

@@ -19,7 +19,7 @@ namespace {
 
 using sampling::TChartRanges;
 
-const TChartRanges Default{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4};
+const TChartRanges Default{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -4, .zHigh = 4};
 
 TEST_F(SamplingTest, EveryDensityEqualsTheDirectRoadPointByPoint) {
     // A formula that fails on part of the grid and is cut at both z limits,
@@ -42,7 +42,7 @@ TEST_F(SamplingTest, EveryDensityEqualsTheDirectRoadPointByPoint) {
             const double x = ExpectedAt(Default.xLow, Default.xHigh, i, n);
             ASSERT_EQ(record.xs[static_cast<std::size_t>(i - 1)], x) << i;
             for (int j = 1; j <= n; ++j) {
-                const double y = ExpectedAt(Default.yHigh, Default.yLow, j, n);
+                const double y = ExpectedAt(Default.yLowerField, Default.yUpperField, j, n);
                 fktint::ParamP = y;
                 const double v = fktint::EvalFormula(direct, x);
                 const std::size_t k = record.Index(i, j);

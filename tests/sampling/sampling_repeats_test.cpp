@@ -29,7 +29,7 @@ TEST_F(SamplingTest, GridEqualsCellByCellEvaluationAcrossTheRows) {
         {"SI(X+1)+2^0.5", 0},          {"GAMMALN(X*3-2)+2^0.5", 0},      {"DIGAMMA(X)+Y^0.5", 0},
         {"GAMMA(X)*GAMMA(Y)+SI(Y+4)", 0},
     };
-    const sampling::TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -1e9, .zHigh = 1e9};
+    const sampling::TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -1e9, .zHigh = 1e9};
     const int n = sampling::GridPoints;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -39,7 +39,7 @@ TEST_F(SamplingTest, GridEqualsCellByCellEvaluationAcrossTheRows) {
         int differing = 0;
         for (int j = 1; j <= n; ++j) {
             for (int i = 1; i <= n; ++i) {
-                fktint::ParamP = Expected(r.yHigh, r.yLow, j);
+                fktint::ParamP = Expected(r.yLowerField, r.yUpperField, j);
                 double v = fktint::EvalFormula(text, Expected(r.xLow, r.xHigh, i));
                 if (v > r.zHigh) v = r.zHigh;
                 if (!(v >= r.zLow)) v = r.zLow;

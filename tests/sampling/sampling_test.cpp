@@ -49,7 +49,7 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceAtAnyLength) {
 
 TEST_F(SamplingTest, SamplesStepFromTheBaseAndNeverHitIt) {
     // The window's default ranges.
-    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -10, .zHigh = 10};
+    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -10, .zHigh = 10};
     sampling::SampleSurface("X", r, 0.0, grid);
     ASSERT_EQ(grid.NrOfColumns(), 36);
     ASSERT_EQ(grid.NrOfRows(), 36);
@@ -87,7 +87,7 @@ TEST(FieldReading, RunsTheFieldsLowerLimitsFirst) {
 // The Q a sampling is given is the formula's Q, whatever the program-wide
 // one held before; it stays there afterwards, where the interpreter reads it.
 TEST_F(SamplingTest, TheQGivenIsTheFormulasQ) {
-    const TChartRanges r{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -100, .zHigh = 100};
+    const TChartRanges r{.xLow = -1, .xHigh = 1, .yUpperField = 1, .yLowerField = -1, .zLow = -100, .zHigh = 100};
     fktint::ParamQ = 5;
     sampling::SampleSurface("Q*10+X", r, 2.5, grid);
     EXPECT_EQ(grid.Cell(1, 1), 25 + Expected(-1, 1, 1));
@@ -100,13 +100,13 @@ TEST_F(SamplingTest, LongFormulasKeepTheirYToo) {
     std::string formula = "Y";
     while (formula.size() < 400) formula += "+0*Y";
     sampling::SampleSurface(
-        formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 2, .yHigh = -2, .zLow = -10, .zHigh = 10}, 0.0, grid);
+        formula, TChartRanges{.xLow = -1, .xHigh = 1, .yUpperField = 2, .yLowerField = -2, .zLow = -10, .zHigh = 10}, 0.0, grid);
     EXPECT_EQ(grid.Cell(4, 9), Expected(-2, 2, 9));
     EXPECT_EQ(grid.Cell(30, 1), Expected(-2, 2, 1));
 }
 
 TEST_F(SamplingTest, XLimitsCrossedStillClimbFromTheLowEnd) {
-    sampling::SampleSurface("X", TChartRanges{.xLow = 2, .xHigh = -2, .yLow = 1, .yHigh = -1, .zLow = -10, .zHigh = 10}, 0.0,
+    sampling::SampleSurface("X", TChartRanges{.xLow = 2, .xHigh = -2, .yUpperField = 1, .yLowerField = -1, .zLow = -10, .zHigh = 10}, 0.0,
                             grid);
     EXPECT_EQ(grid.Cell(1, 1), Expected(2, -2, 1));
     EXPECT_EQ(grid.Cell(36, 1), 6.0);
@@ -116,7 +116,7 @@ TEST_F(SamplingTest, YReachesTheFormulaInParentheses) {
     // -Y^2 with Y = -4 at row 0 would differ if the sign bound to the text
     // "Y" instead of its value; "(P)" keeps it whole.
     sampling::SampleSurface(
-        "Y^2", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -3, .zLow = -100, .zHigh = 100}, 0.0, grid);
+        "Y^2", TChartRanges{.xLow = -1, .xHigh = 1, .yUpperField = 1, .yLowerField = -3, .zLow = -100, .zHigh = 100}, 0.0, grid);
     const double y = Expected(-3, 1, 1);
     EXPECT_DOUBLE_EQ(grid.Cell(1, 1), y * y);
     EXPECT_EQ(fktint::ParamP, Expected(-3, 1, 36));  // the last cell's Y stays behind
@@ -143,7 +143,7 @@ TEST_F(SamplingTest, ValuesAreCutToTheZRangeHighFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sampling::SampleSurface(
-            c.formula, TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = c.zLow, .zHigh = c.zHigh}, 0.0,
+            c.formula, TChartRanges{.xLow = -1, .xHigh = 1, .yUpperField = 1, .yLowerField = -1, .zLow = c.zLow, .zHigh = c.zHigh}, 0.0,
             grid);
         EXPECT_EQ(grid.Cell(1, 1), c.cell);
         EXPECT_EQ(grid.Cell(36, 36), c.cell);
@@ -152,7 +152,7 @@ TEST_F(SamplingTest, ValuesAreCutToTheZRangeHighFirst) {
 
 TEST_F(SamplingTest, DefaultSurfaceStaysWithinItsRange) {
     sampling::SampleSurface(
-        "SIN(X+Y+Q)*X", TChartRanges{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4}, 0.0,
+        "SIN(X+Y+Q)*X", TChartRanges{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -4, .zHigh = 4}, 0.0,
         grid);
     double lo = 0, hi = 0;
     for (int i = 1; i <= 36; ++i)
@@ -171,7 +171,7 @@ TEST_F(SamplingTest, StatusesArePerPointAsTheDirectRoadLeavesThem) {
     // wrong point, or the last point's status everywhere, shows. "0-X;"
     // stores into P: the next point must still get its own Y.
     const char* const formulas[] = {"LN(X)+SQRT(Y)", "1/(X-Y)", "INT(Y)+LN(X*Y)", "LN(Y);0-X"};
-    const TChartRanges r{.xLow = -2.997, .xHigh = 2.997, .yLow = 3, .yHigh = -3, .zLow = -10, .zHigh = 10};
+    const TChartRanges r{.xLow = -2.997, .xHigh = 2.997, .yUpperField = 3, .yLowerField = -3, .zLow = -10, .zHigh = 10};
     for (const char* formula : formulas) {
         SCOPED_TRACE(formula);
         const sampling::TStatusGrid statuses = sampling::SampleStatuses(formula, r, 0.0);
@@ -254,8 +254,8 @@ TEST(ChartRanges, YPairCrossedXPairShrunk) {
     const TChartRanges r = sampling::ChartRanges(f);
     EXPECT_EQ(r.xLow, -4 * 0.999);
     EXPECT_EQ(r.xHigh, 4 * 0.999);
-    EXPECT_EQ(r.yLow, 5);
-    EXPECT_EQ(r.yHigh, -3);
+    EXPECT_EQ(r.yUpperField, 5);
+    EXPECT_EQ(r.yLowerField, -3);
     EXPECT_EQ(r.zLow, -2);
     EXPECT_EQ(r.zHigh, 6);
 }

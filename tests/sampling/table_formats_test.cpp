@@ -158,7 +158,7 @@ void CheckMatrix(const std::vector<TTableRow>& rows, const std::string& text, co
 }
 
 TEST_F(SamplingTest, EveryFormatReadsBackBitForBit) {
-    const sampling::TChartRanges ranges{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4};
+    const sampling::TChartRanges ranges{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -4, .zHigh = 4};
     int failedPoints = 0;
     for (const FormulaCase& f : kFormulas) {
         auto record = std::make_unique<sampling::TSampleRecord>();

@@ -47,7 +47,7 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
     // Clipped above and below; a domain failure left of x = 0 (status 2);
     // a step function everywhere (status 3); a limited result (status 4).
     const Case cases[] = {{"X*Y", -4, 4}, {"SQRT(X)", -1, 1}, {"INT(X)", -4, 4}, {"10^(20+X)", -4, 4}};
-    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = 0, .zHigh = 0};
+    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = 0, .zHigh = 0};
     int clipped = 0;
     std::set<int> statuses;
     for (const Case& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(SamplingTest, TableHoldsEveryPointWithItsValueBeforeClippingAndItsStatus)
             for (int j = 1; j <= 36; ++j) {
                 const TTableRow& row = rows[static_cast<std::size_t>((i - 1) * 36 + (j - 1))];
                 ASSERT_EQ(row.x, Expected(r.xLow, r.xHigh, i));
-                ASSERT_EQ(row.y, Expected(r.yHigh, r.yLow, j));
+                ASSERT_EQ(row.y, Expected(r.yLowerField, r.yUpperField, j));
                 ASSERT_EQ(compat::bit_cast<std::uint64_t>(row.drawn), compat::bit_cast<std::uint64_t>(grid.Cell(i, j)));
                 // The value before clipping, and what the interpreter says of it.
                 fktint::ParamP = row.y;
@@ -89,14 +89,14 @@ TEST_F(SamplingTest, TableOfAGridNoSamplingFilledIsEmpty) {
         SCOPED_TRACE(c.name);
         grid.Resize(c.columns, c.rows);
         EXPECT_TRUE(sampling::SampleTable(
-                        "X", TChartRanges{.xLow = -1, .xHigh = 1, .yLow = 1, .yHigh = -1, .zLow = -1, .zHigh = 1}, 0.0, grid)
+                        "X", TChartRanges{.xLow = -1, .xHigh = 1, .yUpperField = 1, .yLowerField = -1, .zLow = -1, .zHigh = 1}, 0.0, grid)
                         .empty());
     }
 }
 
 TEST_F(SamplingTest, TableFollowsTheDensityOfItsSampling) {
     // Row k is point (i, j) = (k / N + 1, k % N + 1) at that density's positions.
-    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yLow = 4, .yHigh = -4, .zLow = -4, .zHigh = 4};
+    const TChartRanges r{.xLow = -3.996, .xHigh = 3.996, .yUpperField = 4, .yLowerField = -4, .zLow = -4, .zHigh = 4};
     sampling::TSampleRecord record;
     for (const int n : sampling::GridDensities) {
         SCOPED_TRACE(n);
@@ -109,7 +109,7 @@ TEST_F(SamplingTest, TableFollowsTheDensityOfItsSampling) {
             for (const int j : {1, n / 2, n}) {
                 const auto k = static_cast<std::size_t>((i - 1) * n + (j - 1));
                 EXPECT_EQ(kept[k].x, ExpectedAt(r.xLow, r.xHigh, i, n));
-                EXPECT_EQ(kept[k].y, ExpectedAt(r.yHigh, r.yLow, j, n));
+                EXPECT_EQ(kept[k].y, ExpectedAt(r.yLowerField, r.yUpperField, j, n));
                 EXPECT_EQ(kept[k].drawn, grid.Cell(i, j));
                 EXPECT_EQ(again[k].value, kept[k].value);
                 EXPECT_EQ(again[k].x, kept[k].x);
