@@ -27,6 +27,7 @@
 
 #include "AnimationPlan.h"
 #include "Caption.h"
+#include "FileChoice.h"
 #include "PictureCommands.h"
 #include "PictureExport.h"
 #include "SessionRender.h"
@@ -177,11 +178,12 @@ std::optional<QString> TLessonCommands::AskOpenFile() {
 }
 
 std::optional<QString> TLessonCommands::AskSaveFile() {
-    QString name = QFileDialog::getSaveFileName(&window_, tr("Sitzung speichern"),
-                                                QDir(lastFolder_).filePath(tr("Sitzung.fp3d")), SessionFilter());
-    if (name.isEmpty()) return std::nullopt;
-    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".fp3d");
-    return name;
+    const TSaveDialogSetup setup{tr("Sitzung speichern"), {{SessionFilter(), QStringLiteral("fp3d")}}, 0, lastFolder_,
+                                 tr("Sitzung.fp3d")};
+    const auto answer =
+        pictures_.Files.ChooseSaveFile(setup, [&](const TSaveDialogAnswer& a) { return WithTypeExtension(setup, a); });
+    if (!answer) return std::nullopt;
+    return answer->fileName;
 }
 
 bool TLessonCommands::OpenFile(const QString& fileName) {
@@ -266,13 +268,13 @@ std::optional<TLessonCommands::TAnimationChoice> TLessonCommands::AskAnimation(s
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
-    QString name = QFileDialog::getSaveFileName(&window_, tr("Animation speichern"),
-                                                QDir(lastFolder_).filePath(tr("Animation.gif")),
-                                                tr("GIF-Animation (*.gif)"));
-    if (name.isEmpty()) return std::nullopt;
-    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".gif");
-    lastFolder_ = QFileInfo(name).absolutePath();
-    return TAnimationChoice{name, QSize(width->value(), height->value()), frames->value()};
+    const TSaveDialogSetup setup{tr("Animation speichern"), {{tr("GIF-Animation (*.gif)"), QStringLiteral("gif")}}, 0,
+                                 lastFolder_, tr("Animation.gif")};
+    const auto answer =
+        pictures_.Files.ChooseSaveFile(setup, [&](const TSaveDialogAnswer& a) { return WithTypeExtension(setup, a); });
+    if (!answer) return std::nullopt;
+    lastFolder_ = QFileInfo(answer->fileName).absolutePath();
+    return TAnimationChoice{answer->fileName, QSize(width->value(), height->value()), frames->value()};
 }
 
 void TLessonCommands::SaveAnimationC() {

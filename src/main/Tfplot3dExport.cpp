@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLocale>
@@ -20,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QSpinBox>
 #include <array>
 #include <memory>
@@ -121,7 +119,7 @@ private:
 }  // namespace
 
 TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sampling::TSampleRecord& record)
-    : QObject(&window), window_(window), chart_(chart), record_(record) {
+    : QObject(&window), Files(window), window_(window), chart_(chart), record_(record) {
     setObjectName(QStringLiteral("PictureCommands"));
     PictureMenu = window.menuBar()->addMenu(tr("D&atei"));
     PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
@@ -166,57 +164,25 @@ TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sa
         return dialog.exec() == QDialog::Accepted;
     };
     ShowError = [this](const QString& title, const QString& text) { QMessageBox::warning(&window_, title, text); };
-    ConfirmReplace = [this](const QString& fileName) {
-        QMessageBox box(QMessageBox::Question, tr("Datei ersetzen"),
-                        tr("„%1“ existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(fileName).fileName()),
-                        QMessageBox::NoButton, &window_);
-        // The box's own texts, so that no English button appears in it.
-        const QPushButton* replace = box.addButton(tr("Ersetzen"), QMessageBox::AcceptRole);
-        box.setDefaultButton(box.addButton(tr("Abbrechen"), QMessageBox::RejectRole));
-        box.exec();
-        return box.clickedButton() == replace;
-    };
     lastFolder_ = QDir::homePath();
 }
 
 std::optional<TPictureCommands::TPictureRequest> TPictureCommands::AskPictureFile() {
-    QFileDialog dialog(&window_, tr("Bild speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList names;
-    for (const TFilter& f : Filters()) names << f.text;
-    dialog.setNameFilters(names);
-    dialog.setDefaultSuffix(picture::ExtensionOf(picture::TFormat::Png));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
-        for (const TFilter& f : Filters())
-            if (f.text == chosen) dialog.setDefaultSuffix(picture::ExtensionOf(f.format));
+    TSaveDialogSetup setup{tr("Bild speichern"), {}, 0, lastFolder_, tr("Flächenfunktion.png")};
+    for (const TFilter& f : Filters()) setup.types.push_back({f.text, picture::ExtensionOf(f.format)});
+    // The file's extension decides; without a known one, the chosen type does
+    // and gives the name its extension.
+    const auto chosenFormat = [](const TSaveDialogAnswer& answer) {
+        return picture::FormatOfFile(answer.fileName).value_or(Filters()[static_cast<std::size_t>(answer.type)].format);
+    };
+    const auto answer = Files.ChooseSaveFile(setup, [&](const TSaveDialogAnswer& a) {
+        return picture::FormatOfFile(a.fileName) ? a.fileName : a.fileName + u'.' + picture::ExtensionOf(chosenFormat(a));
     });
-    // The question comes below, once the name has its extension.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDirectory(lastFolder_);
-    dialog.selectFile(tr("Flächenfunktion.png"));
-    TPictureRequest request;
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        request.fileName = dialog.selectedFiles().constFirst();
-        lastFolder_ = QFileInfo(request.fileName).absolutePath();
-        // The file's extension decides; without a known one, the chosen filter
-        // does and gives the name its extension.
-        if (const auto byName = picture::FormatOfFile(request.fileName)) {
-            request.format = *byName;
-        } else {
-            for (const TFilter& f : Filters())
-                if (f.text == dialog.selectedNameFilter()) request.format = f.format;
-            request.fileName += u'.' + picture::ExtensionOf(request.format);
-        }
-        if (!QFileInfo::exists(request.fileName) || !ConfirmReplace || ConfirmReplace(request.fileName)) break;
-        // Not replaced: back to the dialog for another name.
-        dialog.selectFile(QFileInfo(request.fileName).fileName());
-    }
+    if (!answer) return std::nullopt;
+    lastFolder_ = QFileInfo(answer->fileName).absolutePath();
     const auto size = AskPictureSize(&window_, DevicePixels(chart_));
     if (!size) return std::nullopt;
-    request.size = *size;
-    return request;
+    return TPictureRequest{answer->fileName, chosenFormat(*answer), *size};
 }
 
 namespace {
@@ -247,34 +213,19 @@ std::array<TTableFilter, 4> TableFilters() {
 }  // namespace
 
 std::optional<TPictureCommands::TTableRequest> TPictureCommands::AskTableFile() {
-    QFileDialog dialog(&window_, tr("Wertetabelle speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList names;
-    for (const TTableFilter& f : TableFilters()) names << f.text;
-    dialog.setNameFilters(names);
+    const std::array<TTableFilter, 4> filters = TableFilters();
     // Spreadsheets set up in German (or with any decimal comma) read the
     // semicolon form; others the plain CSV.
     const QLocale locale;
     const bool german = locale.language() == QLocale::German || locale.decimalPoint() == u',';
-    dialog.selectNameFilter(TableFilters()[german ? 0 : 2].text);
-    // The question comes below, once the name has its extension.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDirectory(lastFolder_);
-    dialog.selectFile(tr("Wertetabelle.csv"));
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        TTableRequest request(dialog.selectedFiles().constFirst());
-        if (QFileInfo(request.fileName).suffix().isEmpty()) request.fileName += QStringLiteral(".csv");
-        for (const TTableFilter& f : TableFilters())
-            if (f.text == dialog.selectedNameFilter()) {
-                request.format = f.format;
-                request.layout = f.layout;
-            }
-        lastFolder_ = QFileInfo(request.fileName).absolutePath();
-        if (!QFileInfo::exists(request.fileName) || !ConfirmReplace || ConfirmReplace(request.fileName)) return request;
-        dialog.selectFile(QFileInfo(request.fileName).fileName());
-    }
+    TSaveDialogSetup setup{tr("Wertetabelle speichern"), {}, german ? 0 : 2, lastFolder_, tr("Wertetabelle.csv")};
+    for (const TTableFilter& f : filters) setup.types.push_back({f.text, QStringLiteral("csv")});
+    const auto answer =
+        Files.ChooseSaveFile(setup, [&](const TSaveDialogAnswer& a) { return WithTypeExtension(setup, a); });
+    if (!answer) return std::nullopt;
+    lastFolder_ = QFileInfo(answer->fileName).absolutePath();
+    const TTableFilter& chosen = filters[static_cast<std::size_t>(answer->type)];
+    return TTableRequest(answer->fileName, chosen.format, chosen.layout);
 }
 
 void TPictureCommands::CopyPictureC() {

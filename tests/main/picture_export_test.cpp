@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSpinBox>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QFile>
@@ -18,11 +21,14 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <functional>
 #include <map>
 
+#include "FileChoice.h"
+#include "LessonCommands.h"
 #include "PictureExport.h"
 #include "small_tmpfs.h"
 #include "picture_compare.h"
@@ -350,61 +356,145 @@ TEST_F(PictureTest, FailureIsToldAndLeavesNoFileAndTheOldFileAsItWas) {
     EXPECT_EQ(Chart().ViewAngleZ(), 200);
 }
 
-// Answers the modal dialogs that come up, one step each, as a user would:
-// each step looks at the active modal widget and says whether it acted.
+// Answers the modal dialogs that come up, one step each, as a user would.
+// A step looks at the active modal widget: not its dialog (a failure at
+// once), its dialog not ready yet (tried again, for a bounded time), or done.
+// After a failure every dialog is closed, so that the command returns and the
+// test tells what went wrong instead of hanging.
 class TDialogScript {
 public:
-    using TStep = std::function<bool(QWidget*)>;
+    enum class TAct { NotMine, NotYet, Done };
+    struct TStep {
+        std::string what;
+        // Given the modal widget; may note what it saw, for the failure text.
+        std::function<TAct(QWidget*, std::string& seen)> act;
+    };
     explicit TDialogScript(std::vector<TStep> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (next_ < steps_.size() && modal && steps_[next_](modal)) {
-                ++next_;
-                waited_.restart();
-            } else if (modal && waited_.elapsed() > 20000) {
-                // A dialog the script did not expect: close it, so that the
-                // test fails (done() stays false) instead of hanging.
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-                else modal->close();
-            }
-        });
+        // Two timers: a step that opens a dialog of its own blocks the one
+        // that runs it, and the other sees the dialog.
+        for (QTimer& timer : timers_) {
+            QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+            timer.start(10);
+        }
         waited_.start();
-        timer_.start(10);
     }
-    bool done() const { return next_ == steps_.size(); }
+    bool done() const { return failure_.empty() && next_ == steps_.size(); }
+    std::string Report() const {
+        if (!failure_.empty()) return failure_;
+        if (next_ < steps_.size()) return "no dialog came for step \"" + steps_[next_].what + "\"";
+        return "every step done";
+    }
 
 private:
+    static std::string Describe(QWidget* w) {
+        std::string text = std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
+        if (const auto* box = qobject_cast<QMessageBox*>(w)) text += " asking \"" + box->text().toStdString() + "\"";
+        return text;
+    }
+    static void Close(QWidget* w) {
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+        else w->close();
+    }
+    void Tick() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (acting_) {
+            // Within a step: a dialog its action brought up (a question of
+            // Qt's own, say) is one no step expects.
+            if (modal == acting_) return;
+            if (failure_.empty()) failure_ = "step \"" + steps_[next_].what + "\" brought up " + Describe(modal);
+            return Close(modal);
+        }
+        if (!failure_.empty()) return Close(modal);
+        if (next_ == steps_.size()) {
+            failure_ = "after the last step still " + Describe(modal);
+            return Close(modal);
+        }
+        const TStep& step = steps_[next_];
+        std::string seen;
+        acting_ = modal;
+        const TAct act = step.act(modal, seen);
+        acting_ = nullptr;
+        if (!failure_.empty()) return;
+        switch (act) {
+            case TAct::Done:
+                ++next_;
+                waited_.restart();
+                return;
+            case TAct::NotMine:
+                failure_ = "step \"" + step.what + "\" met " + Describe(modal);
+                return Close(modal);
+            case TAct::NotYet:
+                if (waited_.elapsed() < 20000) return;
+                failure_ = "step \"" + step.what + "\" not done within 20 s; " + Describe(modal) + " " + seen;
+                return Close(modal);
+        }
+    }
+
     std::vector<TStep> steps_;
     std::size_t next_ = 0;
+    std::string failure_;
+    QWidget* acting_ = nullptr;  // the dialog a step acts on, while it does
     QElapsedTimer waited_;
-    QTimer timer_;
+    std::array<QTimer, 2> timers_;
 };
+using TAct = TDialogScript::TAct;
 
-TDialogScript::TStep TypeName(const QString& name) {
-    return [name](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog) return false;
-        dialog->selectFile(name);
-        static_cast<QDialog*>(dialog)->accept();
-        return true;
-    };
+// Qt's file dialog: the name typed into its name field, checked to be the
+// file the dialog would give, then accepted, all in one go, so that the
+// folder it reads in the background cannot come between. (Its selectFile()
+// leaves a name field that has the focus alone: a script calling it typed
+// nothing whenever the dialog had been given the focus first.)
+TDialogScript::TStep TypeIntoFileDialog(const QString& typed, const QString& expected) {
+    return {"type " + typed.toStdString(), [=](QWidget* w, std::string& seen) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog) return TAct::NotMine;
+                auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!field || !dialog->isVisible()) return TAct::NotYet;
+                // Into the field, as a user clicks there first: the state in
+                // which selectFile() would have done nothing.
+                field->setFocus(Qt::MouseFocusReason);
+                field->setText(typed);
+                seen = "holding " + dialog->selectedFiles().join(u'|').toStdString();
+                if (dialog->selectedFiles() != QStringList{expected}) return TAct::NotYet;
+                static_cast<QDialog*>(dialog)->accept();
+                return TAct::Done;
+            }};
 }
 
 TDialogScript::TStep CancelFileDialog() {
-    return [](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (dialog) dialog->reject();
-        return dialog != nullptr;
-    };
+    return {"cancel the file dialog", [](QWidget* w, std::string&) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog) return TAct::NotMine;
+                dialog->reject();
+                return TAct::Done;
+            }};
 }
 
 TDialogScript::TStep AcceptSize() {
-    return [](QWidget* w) {
-        auto* dialog = qobject_cast<QDialog*>(w);
-        if (!dialog || qobject_cast<QFileDialog*>(w) || dialog->windowTitle() != QStringLiteral("Bildgröße")) return false;
-        dialog->accept();
-        return true;
-    };
+    return {"accept the picture size", [](QWidget* w, std::string&) {
+                auto* dialog = qobject_cast<QDialog*>(w);
+                if (!dialog || qobject_cast<QFileDialog*>(w) || dialog->windowTitle() != QStringLiteral("Bildgröße"))
+                    return TAct::NotMine;
+                dialog->accept();
+                return TAct::Done;
+            }};
+}
+
+// The animation's own dialog: a small picture, two frames.
+TDialogScript::TStep AcceptSmallAnimation() {
+    return {"accept a small animation", [](QWidget* w, std::string&) {
+                auto* dialog = qobject_cast<QDialog*>(w);
+                if (!dialog || qobject_cast<QFileDialog*>(w) || qobject_cast<QMessageBox*>(w) ||
+                    dialog->windowTitle() != QStringLiteral("Animation speichern"))
+                    return TAct::NotMine;
+                const QList<QSpinBox*> sides = dialog->findChildren<QSpinBox*>();
+                if (sides.size() != 3) return TAct::NotYet;
+                sides[0]->setValue(60);  // width, the height follows
+                sides[2]->setValue(2);   // frames
+                dialog->accept();
+                return TAct::Done;
+            }};
 }
 
 QByteArray Bytes(const QString& path) {
@@ -412,41 +502,89 @@ QByteArray Bytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+enum class TCommand { Table, Picture, Session, Animation };
+enum class TDialogKind {
+    Hook,  // the window's dialog hook answers: the program's own choice alone
+    Qt,    // Qt's own file dialog, typed into
+};
+
 struct OverwriteCase {
     const char* name;
-    bool table;           // "Wertetabelle speichern …", else "Bild speichern …"
-    const char* typed;    // what the user types into the file dialog
-    const char* existing; // a file already there, or nullptr
-    bool replace;         // the answer to the question
-    const char* asked;    // the name the question names, or nullptr for none
-    const char* written;  // the file that gets new content, or nullptr
+    TCommand command;
+    TDialogKind dialog;
+    const char* typed;     // what the user types into the file dialog
+    const char* existing;  // a file already there, or nullptr
+    bool replace;          // the answer to the question
+    const char* asked;     // the name the question names, or nullptr for none
+    const char* written;   // the file that gets new content, or nullptr
 };
 void PrintTo(const OverwriteCase& row, std::ostream* out) { *out << row.name; }
+
+struct TCommandFacts {
+    QString title;      // the file dialog's
+    QString extension;  // the one a name without any gets
+    QByteArray start;   // how a written file begins
+};
+TCommandFacts FactsOf(TCommand command) {
+    switch (command) {
+        case TCommand::Table: return {"Wertetabelle speichern", "csv", "x,y,z,F,Status"};
+        case TCommand::Picture: return {"Bild speichern", "png", "\x89PNG"};
+        case TCommand::Session: return {"Sitzung speichern", "fp3d", "fplot3d-Sitzung"};
+        case TCommand::Animation: break;
+    }
+    return {"Animation speichern", "gif", "GIF89a"};
+}
 
 class Overwrite : public PictureTest, public testing::WithParamInterface<OverwriteCase> {};
 
 TEST_P(Overwrite, AskedWithTheFinalNameBeforeAnythingIsReplaced) {
     const OverwriteCase& c = GetParam();
-    // The real dialogs, answered by the script below.
-    TPictureCommands& commands = window->Pictures();
+    const TCommandFacts facts = FactsOf(c.command);
+    TFileChoice& files = window->Pictures().Files;
     QStringList asked;
-    commands.ConfirmReplace = [&](const QString& fileName) {
+    files.ConfirmReplace = [&](const QString& fileName) {
         asked << fileName;
         return c.replace;
     };
+    // The animation's progress dialog would be one more modal widget.
+    window->Lesson().MakeProgress = [](int) -> picture::TProgress { return [](int) { return true; }; };
     const QByteArray old = "alter Inhalt";
     if (c.existing) {
         QFile f(Path(c.existing));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    std::vector<TDialogScript::TStep> steps{TypeName(dir.filePath(QString::fromUtf8(c.typed)))};
-    if (c.asked && !c.replace) steps.push_back(CancelFileDialog());  // back in the dialog, the user gives up
-    else if (!c.table) steps.push_back(AcceptSize());
-    const TDialogScript script(std::move(steps));
-    (c.table ? commands.SaveTable : commands.SavePicture)->trigger();
+    const QString typed = Path(c.typed);
+    const bool kept = c.asked && !c.replace;  // back in the dialog, the user gives up
 
-    EXPECT_TRUE(script.done());
+    // Through the hook the dialog answers the typed name once, then is
+    // cancelled; what it was shown each time is kept.
+    std::vector<TSaveDialogSetup> shown;
+    if (c.dialog == TDialogKind::Hook) {
+        files.RunSaveDialog = [&](const TSaveDialogSetup& setup) -> std::optional<TSaveDialogAnswer> {
+            shown.push_back(setup);
+            if (shown.size() > 1) return std::nullopt;
+            return TSaveDialogAnswer{typed, setup.type};
+        };
+    }
+    std::vector<TDialogScript::TStep> steps;
+    if (c.command == TCommand::Animation) steps.push_back(AcceptSmallAnimation());
+    if (c.dialog == TDialogKind::Qt) {
+        // The dialog itself gives a name without an extension the chosen type's.
+        const QString given = QFileInfo(typed).fileName().contains(u'.') ? typed : typed + u'.' + facts.extension;
+        steps.push_back(TypeIntoFileDialog(typed, given));
+        if (kept) steps.push_back(CancelFileDialog());
+    }
+    if (c.command == TCommand::Picture && !kept) steps.push_back(AcceptSize());
+    const TDialogScript script(std::move(steps));
+    switch (c.command) {
+        case TCommand::Table: window->Pictures().SaveTable->trigger(); break;
+        case TCommand::Picture: window->Pictures().SavePicture->trigger(); break;
+        case TCommand::Session: window->Lesson().SaveSession->trigger(); break;
+        case TCommand::Animation: window->Lesson().SaveAnimation->trigger(); break;
+    }
+
+    EXPECT_TRUE(script.done()) << script.Report();
     EXPECT_EQ(asked, c.asked ? QStringList{Path(c.asked)} : QStringList{});
     EXPECT_EQ(error.shown, 0) << error.text.toStdString();
     if (c.existing && (!c.written || QString::fromUtf8(c.written) != QString::fromUtf8(c.existing))) {
@@ -454,19 +592,54 @@ TEST_P(Overwrite, AskedWithTheFinalNameBeforeAnythingIsReplaced) {
     }
     if (c.written) {
         const QByteArray now = Bytes(Path(c.written));
-        EXPECT_NE(now, old);
-        EXPECT_TRUE(c.table ? now.startsWith("x,y,z,F,Status") : !QImage::fromData(now).isNull());
+        EXPECT_TRUE(now.startsWith(facts.start)) << now.left(40).toStdString();
+    }
+    // Nothing else was written.
+    QStringList expected;
+    for (const char* name : {c.existing, c.written})
+        if (name && !expected.contains(QString::fromUtf8(name))) expected << QString::fromUtf8(name);
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+    if (c.dialog == TDialogKind::Hook) {
+        ASSERT_EQ(shown.size(), kept ? 2u : 1u);
+        EXPECT_EQ(shown[0].title, facts.title);
+        // Not replaced: the dialog comes back where the user was, offering
+        // the final name.
+        if (kept) {
+            EXPECT_EQ(QDir(shown[1].folder), QDir(dir.path()));
+            EXPECT_EQ(shown[1].name, QString::fromUtf8(c.asked));
+            EXPECT_EQ(shown[1].type, shown[0].type);
+        }
     }
 }
 
+using C = TCommand;
+constexpr TDialogKind Hook = TDialogKind::Hook, RealDialog = TDialogKind::Qt;
 const OverwriteCase kOverwrites[] = {
-    {"TableNameWithoutExtensionKept", true, "werte", "werte.csv", false, "werte.csv", nullptr},
-    {"TableNameWithoutExtensionReplaced", true, "werte", "werte.csv", true, "werte.csv", "werte.csv"},
-    {"TableNewName", true, "neu", nullptr, false, nullptr, "neu.csv"},
-    {"PictureUnknownExtensionKept", false, "bild.jpg", "bild.jpg.png", false, "bild.jpg.png", nullptr},
-    {"PictureUnknownExtensionReplaced", false, "bild.jpg", "bild.jpg.png", true, "bild.jpg.png", "bild.jpg.png"},
-    {"PictureNameOfAnotherFileIsNoQuestion", false, "bild.jpg", "bild.jpg", false, nullptr, "bild.jpg.png"},
-    {"PictureWithItsExtensionKept", false, "bild.svg", "bild.svg", false, "bild.svg", nullptr},
+    {"TableNameWithoutExtensionKept", C::Table, Hook, "werte", "werte.csv", false, "werte.csv", nullptr},
+    {"TableNameWithoutExtensionReplaced", C::Table, Hook, "werte", "werte.csv", true, "werte.csv", "werte.csv"},
+    {"TableNewName", C::Table, Hook, "neu", nullptr, false, nullptr, "neu.csv"},
+    {"TableNameOfAnotherFileIsNoQuestion", C::Table, Hook, "werte", "werte", false, nullptr, "werte.csv"},
+    {"PictureUnknownExtensionKept", C::Picture, Hook, "bild.jpg", "bild.jpg.png", false, "bild.jpg.png", nullptr},
+    {"PictureUnknownExtensionReplaced", C::Picture, Hook, "bild.jpg", "bild.jpg.png", true, "bild.jpg.png", "bild.jpg.png"},
+    {"PictureNameOfAnotherFileIsNoQuestion", C::Picture, Hook, "bild.jpg", "bild.jpg", false, nullptr, "bild.jpg.png"},
+    {"PictureWithItsExtensionKept", C::Picture, Hook, "bild.svg", "bild.svg", false, "bild.svg", nullptr},
+    {"SessionNameWithoutExtensionKept", C::Session, Hook, "stunde", "stunde.fp3d", false, "stunde.fp3d", nullptr},
+    {"SessionNameWithoutExtensionReplaced", C::Session, Hook, "stunde", "stunde.fp3d", true, "stunde.fp3d", "stunde.fp3d"},
+    {"SessionNewName", C::Session, Hook, "stunde", nullptr, false, nullptr, "stunde.fp3d"},
+    {"SessionNameOfAnotherFileIsNoQuestion", C::Session, Hook, "stunde", "stunde", false, nullptr, "stunde.fp3d"},
+    {"AnimationNameWithoutExtensionKept", C::Animation, Hook, "welle", "welle.gif", false, "welle.gif", nullptr},
+    {"AnimationWithItsExtensionReplaced", C::Animation, Hook, "welle.gif", "welle.gif", true, "welle.gif", "welle.gif"},
+    {"AnimationNewName", C::Animation, Hook, "welle", nullptr, false, nullptr, "welle.gif"},
+    // Qt's own dialog, typed into: it gives the name, asks nothing itself
+    // (an existing name typed whole included), and the one question follows.
+    {"QtDialogTableExistingNameKept", C::Table, RealDialog, "werte.csv", "werte.csv", false, "werte.csv", nullptr},
+    {"QtDialogTableNameWithoutExtensionReplaced", C::Table, RealDialog, "werte", "werte.csv", true, "werte.csv", "werte.csv"},
+    {"QtDialogTableNewName", C::Table, RealDialog, "neu", nullptr, false, nullptr, "neu.csv"},
+    {"QtDialogPictureExistingNameKept", C::Picture, RealDialog, "bild.svg", "bild.svg", false, "bild.svg", nullptr},
+    {"QtDialogPictureUnknownExtensionReplaced", C::Picture, RealDialog, "bild.jpg", "bild.jpg.png", true, "bild.jpg.png", "bild.jpg.png"},
+    {"QtDialogSessionExistingNameReplaced", C::Session, RealDialog, "stunde.fp3d", "stunde.fp3d", true, "stunde.fp3d", "stunde.fp3d"},
+    {"QtDialogAnimationExistingNameKept", C::Animation, RealDialog, "welle.gif", "welle.gif", false, "welle.gif", nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Overwrite, testing::ValuesIn(kOverwrites),
                          [](const testing::TestParamInfo<OverwriteCase>& row) { return std::string(row.param.name); });

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "FileChoice.h"
 #include "PictureExport.h"
 #include "sampling.h"
 
@@ -60,9 +61,9 @@ public:
     std::function<bool(QPrinter&)> ChoosePrinter;
     // Tells of a failure (title, text).
     std::function<void(const QString&, const QString&)> ShowError;
-    // Asks before an existing file is replaced, given its final name (the
-    // extension added); true replaces it.
-    std::function<bool(const QString&)> ConfirmReplace;
+    // How every save command of the window, the lesson's included, asks for
+    // its file and before it replaces one.
+    TFileChoice Files;
 
 private:
     void CopyPictureC();
