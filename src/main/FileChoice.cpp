@@ -11,17 +11,19 @@
 
 namespace {
 
-// The texts belong to the picture commands, which asked first.
-QString Tr(const char* text) { return QCoreApplication::translate("TPictureCommands", text); }
-
+// The texts keep the picture commands' translations, which asked first.
 bool AskReplace(QWidget& parent, const QString& fileName) {
-    QMessageBox box(QMessageBox::Question, Tr("Datei ersetzen"),
-                    Tr("„%1“ existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(fileName).fileName()),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TPictureCommands", "Datei ersetzen"),
+                    QCoreApplication::translate("TPictureCommands",
+                                                "„%1“ existiert bereits.\nSoll die Datei ersetzt werden?")
+                        .arg(QFileInfo(fileName).fileName()),
                     QMessageBox::NoButton, &parent);
     box.setObjectName(QStringLiteral("ReplaceQuestion"));
     // The box's own texts, so that no English button appears in it.
-    const QPushButton* replace = box.addButton(Tr("Ersetzen"), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(Tr("Abbrechen"), QMessageBox::RejectRole));
+    const QPushButton* replace =
+        box.addButton(QCoreApplication::translate("TPictureCommands", "Ersetzen"), QMessageBox::AcceptRole);
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("TPictureCommands", "Abbrechen"), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == replace;
 }
@@ -74,7 +76,9 @@ std::optional<TSaveDialogAnswer> RunQtSaveDialog(QWidget* parent, const TSaveDia
     // background.
     QString chosen;
     QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&chosen](const QString& name) { chosen = name; });
-    if (dialog.exec() != QDialog::Accepted || chosen.isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (chosen.isEmpty() && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().constFirst();
+    if (chosen.isEmpty()) return std::nullopt;
     return TSaveDialogAnswer{chosen, typeOf(dialog.selectedNameFilter())};
 }
 
