@@ -3,7 +3,10 @@
 // without a window, exactly as the window would show it after start-up, and
 // writes its value table.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,202 +124,265 @@ struct ParseResult {
     bool version = false;
 };
 
-// Reads the command line; on a fault, returns a one-line message.
+// Options followed by two values, "--x LOW HIGH". The parser takes one value
+// after each option word, so it reads them as "--x LOW --x HIGH".
+constexpr std::array<std::string_view, 5> kTwoValueOptions{"x", "y", "z", "angles", "size"};
+// Written with one dash; every other option has two.
+constexpr std::array<std::string_view, 3> kOneDashOptions{"o", "h", "V"};
+
+class Parser;
+struct TOption;
+const std::vector<TOption>& Options();
+// What an option does with its values; false on a fault, which the parser
+// then holds.
+using TApply = bool (*)(Parser&, ParseResult&);
+
+struct TOption {
+    QStringList names;
+    QString valueName;  // empty for an option that takes no value
+    TApply apply;
+};
+
+// Reads the command line; on a fault, returns a one-line message. The
+// options are QCommandLineParser's; it reads one option with its values at a
+// time, so that the first fault from the left decides.
 class Parser {
 public:
-    explicit Parser(std::span<char* const> args) : args_(args) {}
-
-    std::string Refused(std::string_view opt, std::string_view what) {
-        Fail(opt, what);
-        return error_;
+    Parser() {
+        // "-formula" is then one unknown word, not the letters f, o, r, ...
+        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const TOption& o : Options()) parser_.addOption(QCommandLineOption(o.names, QString(), o.valueName));
     }
 
-    std::optional<std::string> Run(ParseResult& r) {
-        while (pos_ < args_.size()) {
-            const std::string_view opt = args_[pos_++];
-            if (opt == "-h" || opt == "--help") {
-                r.help = true;
-            } else if (opt == "-V" || opt == "--version") {
-                r.version = true;
-            } else if (opt == "-o") {
-                if (!FileName(opt, r.output)) return error_;
-            } else if (opt == "--table") {
-                if (!FileName(opt, r.table)) return error_;
-            } else if (opt == "--session") {
-                QString ignored;  // read before the other options
-                if (!Text(opt, ignored)) return error_;
-            } else if (opt == "--caption") {
-                if (!Switch(opt, r.caption)) return error_;
-            } else if (opt == "--table-format") {
-                if (!Choice(opt, r.tableFormat, {{"de", sampling::TTableFormat::German},
-                                                 {"intl", sampling::TTableFormat::International}}))
-                    return error_;
-            } else if (opt == "--table-layout") {
-                if (!Choice(opt, r.tableLayout, {{"long", sampling::TTableLayout::Long},
-                                                 {"matrix", sampling::TTableLayout::Matrix}}))
-                    return error_;
-            } else if (opt == "--animate") {
-                session::TAnimation kind{};
-                if (!Choice(opt, kind, {{"q", session::TAnimation::SweepQ},
-                                        {"x", session::TAnimation::RotateX},
-                                        {"z", session::TAnimation::RotateZ}}))
-                    return error_;
-                r.animate = kind;
-            } else if (opt == "--frames") {
-                int n = 0;
-                if (!Whole(opt, n)) return error_;
-                r.frames = n;
-            } else if (opt == "--q-step") {
-                if (!Whole(opt, r.qStep)) return error_;
-                if (r.qStep > 20) return Refused(opt, "needs a whole number from 1 to 20");
-            } else if (opt == "--formula") {
-                if (!Text(opt, r.settings.formula)) return error_;
-            } else if (opt == "--x") {
-                if (!Text(opt, r.settings.xLow) || !Text(opt, r.settings.xHigh)) return error_;
-            } else if (opt == "--y") {
-                if (!Text(opt, r.settings.yLow) || !Text(opt, r.settings.yHigh)) return error_;
-            } else if (opt == "--z") {
-                if (!Text(opt, r.settings.zLow) || !Text(opt, r.settings.zHigh)) return error_;
-            } else if (opt == "--q") {
-                if (!Number(opt, r.settings.q)) return error_;
-            } else if (opt == "--grid") {
-                if (!Points(opt, r.settings.grid)) return error_;
-            } else if (opt == "--angles") {
-                if (!Number(opt, r.settings.angleX, 0, 360) || !Number(opt, r.settings.angleZ, 0, 360))
-                    return error_;
-            } else if (opt == "--size") {
-                if (!Whole(opt, r.settings.width) || !Whole(opt, r.settings.height)) return error_;
-            } else if (opt == "--magnification") {
-                double m = 0;
-                if (!Number(opt, m, 0, 2)) return error_;
-                r.magnification = m;
-            } else if (opt == "--mesh") {
-                if (!Switch(opt, r.settings.mesh)) return error_;
-            } else if (opt == "--cube") {
-                if (!Switch(opt, r.settings.cube)) return error_;
-            } else if (opt == "--coords") {
-                if (!Switch(opt, r.settings.coords)) return error_;
-            } else if (opt == "--gradation") {
-                if (!Number(opt, r.settings.gradation, 0, 9.9)) return error_;
-            } else if (opt == "--color1") {
-                if (!Color(opt, r.settings.color1)) return error_;
-            } else if (opt == "--fit-z") {
-                r.settings.fitZ = true;
-            } else if (opt == "--gaps") {
-                if (!Switch(opt, r.settings.gaps)) return error_;
-            } else if (opt == "--axis-names") {
-                if (!Switch(opt, r.settings.axisNames)) return error_;
-            } else if (opt == "--legend") {
-                if (!Switch(opt, r.settings.legend)) return error_;
-            } else if (opt == "--color2") {
-                if (!Color(opt, r.settings.color2)) return error_;
-            } else {
-                return "unknown option " + std::string(opt) + " (see --help)";
+    std::optional<std::string> Run(std::span<char* const> args, ParseResult& r) {
+        std::size_t pos = 0;
+        while (pos < args.size()) {
+            word_ = args[pos];
+            const TOption* option = Named(word_);
+            if (!option) return "unknown option " + std::string(word_) + " (see --help)";
+            const std::size_t count = option->valueName.isEmpty() ? 0 : TakesTwo(*option) ? 2 : 1;
+            const std::size_t present = std::min(count, args.size() - pos - 1);
+            // Each value with the option's word before it. A value missing at
+            // the end leaves the parser short of it, which the option finds
+            // when it comes to that value.
+            QStringList form{QStringLiteral("fplot3d-render"), FromBytes(word_)};
+            for (std::size_t k = 1; k <= present; ++k) {
+                if (k > 1) form << FromBytes(word_);
+                form << FromBytes(args[pos + k]);
             }
+            (void)parser_.parse(form);
+            values_ = parser_.values(option->names.front());
+            words_ = args.subspan(pos + 1, present);
+            if (!option->apply(*this, r)) return error_;
+            pos += 1 + present;
         }
         return std::nullopt;
     }
 
 private:
-    const char* Next(std::string_view opt) {
-        if (pos_ >= args_.size()) {
-            error_ = std::string(opt) + " needs a value (see --help)";
-            return nullptr;
-        }
-        return args_[pos_++];
+    friend const std::vector<TOption>& Options();
+
+    static QString FromBytes(std::string_view bytes) {
+        return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
 
-    bool Fail(std::string_view opt, std::string_view what) {
-        error_ = std::string(opt) + " " + std::string(what);
+    static bool Listed(std::span<const std::string_view> names, const QString& name) {
+        return std::find(names.begin(), names.end(), name.toStdString()) != names.end();
+    }
+    static bool TakesTwo(const TOption& o) { return Listed(kTwoValueOptions, o.names.front()); }
+
+    // The option a word names, as the parser reads the word alone: a switch
+    // parses, an option that takes a value misses it. None for a word that is
+    // no option of ours, or spelt otherwise than ours are ("-q", "--o", or a
+    // value joined on with "=").
+    const TOption* Named(std::string_view word) {
+        const bool parsed = parser_.parse({QStringLiteral("fplot3d-render"), FromBytes(word)});
+        if (!parser_.unknownOptionNames().isEmpty() || !parser_.positionalArguments().isEmpty() ||
+            parser_.optionNames().size() != 1)
+            return nullptr;
+        const QString name = parser_.optionNames().front();
+        if (word.starts_with("--") == Listed(kOneDashOptions, name)) return nullptr;
+        for (const TOption& o : Options())
+            if (o.names.contains(name)) return parsed == o.valueName.isEmpty() ? &o : nullptr;
+        return nullptr;
+    }
+
+    bool Fail(std::string_view what) {
+        error_ = std::string(word_) + " " + std::string(what);
         return false;
     }
 
-    bool Text(std::string_view opt, QString& out) {
-        const char* v = Next(opt);
-        if (!v) return false;
-        out = QString::fromLocal8Bit(v);
+    // Value k of the option, once the parser has read it, as the word held
+    // it: a file name or a fault's quote keeps bytes that are not UTF-8,
+    // which the parser's text would lose.
+    std::optional<std::string> Value(std::size_t k = 0) {
+        if (k >= static_cast<std::size_t>(values_.size())) {
+            Fail("needs a value (see --help)");
+            return std::nullopt;
+        }
+        return std::string(words_[k]);
+    }
+
+    bool Text(QString& out, std::size_t k = 0) {
+        if (!Value(k)) return false;
+        out = values_[static_cast<qsizetype>(k)];
         return true;
     }
 
-    bool FileName(std::string_view opt, std::optional<std::string>& out) {
-        if (out) return Fail(opt, "is given twice; each file is named once");
-        const char* v = Next(opt);
-        if (!v) return false;
-        if (!*v) return Fail(opt, "needs a file name, not an empty one");
-        out = v;
+    bool FileName(std::optional<std::string>& out) {
+        if (out) return Fail("is given twice; each file is named once");
+        const std::optional<std::string> name = Value();
+        if (!name) return false;
+        if (name->empty()) return Fail("needs a file name, not an empty one");
+        out = name;
         return true;
     }
 
-    bool Number(std::string_view opt, double& out, double lo = -HUGE_VAL, double hi = HUGE_VAL) {
-        const char* v = Next(opt);
+    bool Number(double& out, double lo = -HUGE_VAL, double hi = HUGE_VAL, std::size_t k = 0) {
+        const std::optional<std::string> v = Value(k);
         if (!v) return false;
-        const std::optional<double> d = Parsed<double>(v);
-        if (!d || !std::isfinite(*d)) return Fail(opt, "needs a number, not \"" + std::string(v) + "\"");
+        const std::optional<double> d = Parsed<double>(*v);
+        if (!d || !std::isfinite(*d)) return Fail("needs a number, not \"" + *v + "\"");
         if (*d < lo || *d > hi)
-            return Fail(opt, "must lie within " + QString::number(lo).toStdString() + " and " +
-                                 QString::number(hi).toStdString());
+            return Fail("must lie within " + QString::number(lo).toStdString() + " and " +
+                        QString::number(hi).toStdString());
         out = *d;
         return true;
     }
 
-    bool Whole(std::string_view opt, int& out) {
-        const char* v = Next(opt);
+    bool Whole(int& out, std::size_t k = 0) {
+        const std::optional<std::string> v = Value(k);
         if (!v) return false;
-        const std::optional<int> n = Parsed<int>(v);
-        if (!n || *n < 1 || *n > kMaxSide)
-            return Fail(opt, "needs whole numbers from 1 to " + std::to_string(kMaxSide));
+        const std::optional<int> n = Parsed<int>(*v);
+        if (!n || *n < 1 || *n > kMaxSide) return Fail("needs whole numbers from 1 to " + std::to_string(kMaxSide));
         out = *n;
         return true;
     }
 
-    bool Points(std::string_view opt, int& out) {
-        const char* v = Next(opt);
+    bool Points(int& out) {
+        const std::optional<std::string> v = Value();
         if (!v) return false;
-        const std::optional<int> n = Parsed<int>(v);
+        const std::optional<int> n = Parsed<int>(*v);
         if (!n || !sampling::ValidGridPoints(*n))
-            return Fail(opt, "needs a whole number from 2 to " + std::to_string(sampling::MaxGridPoints));
+            return Fail("needs a whole number from 2 to " + std::to_string(sampling::MaxGridPoints));
         out = *n;
         return true;
     }
 
-    bool Switch(std::string_view opt, bool& out) {
-        const char* v = Next(opt);
+    bool Switch(bool& out) {
+        const std::optional<std::string> v = Value();
         if (!v) return false;
-        const std::string_view s(v);
-        if (s != "on" && s != "off") return Fail(opt, "takes on or off");
-        out = s == "on";
+        if (*v != "on" && *v != "off") return Fail("takes on or off");
+        out = *v == "on";
         return true;
     }
 
     template <typename T>
-    bool Choice(std::string_view opt, T& out, std::initializer_list<std::pair<std::string_view, T>> choices) {
-        const char* v = Next(opt);
+    bool Choice(T& out, std::initializer_list<std::pair<std::string_view, T>> choices) {
+        const std::optional<std::string> v = Value();
         if (!v) return false;
         std::string names;
         for (const auto& [name, value] : choices) {
-            if (name == v) {
+            if (name == *v) {
                 out = value;
                 return true;
             }
             names += (names.empty() ? "" : " or ") + std::string(name);
         }
-        return Fail(opt, "takes " + names);
+        return Fail("takes " + names);
     }
 
-    bool Color(std::string_view opt, TColor& out) {
-        const char* v = Next(opt);
+    bool Color(TColor& out) {
+        const std::optional<std::string> v = Value();
         if (!v) return false;
         static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-        const QString s = QString::fromLatin1(v);
-        if (!pattern.match(s).hasMatch()) return Fail(opt, "takes a colour as #RRGGBB");
+        const QString s = QString::fromStdString(*v);
+        if (!pattern.match(s).hasMatch()) return Fail("takes a colour as #RRGGBB");
         out = FromQColor(QColor(s));
         return true;
     }
 
-    std::span<char* const> args_;
-    std::size_t pos_ = 0;
+    QCommandLineParser parser_;
+    std::string_view word_;        // the option being read, as written
+    QStringList values_;           // its values, as the parser read them
+    std::span<char* const> words_;  // the same as the words held them
     std::string error_;
 };
+
+// Every option: its names, the name of its value in the parser (none for a
+// switch), and what it sets.
+const std::vector<TOption>& Options() {
+    using P = Parser;
+    using R = ParseResult;
+    static const std::vector<TOption> options{
+        {{"h", "help"}, {}, [](P&, R& r) { return r.help = true; }},
+        {{"V", "version"}, {}, [](P&, R& r) { return r.version = true; }},
+        {{"o"}, "OUT", [](P& p, R& r) { return p.FileName(r.output); }},
+        {{"table"}, "FILE.csv", [](P& p, R& r) { return p.FileName(r.table); }},
+        // Read before the other options.
+        {{"session"}, "FILE.fp3d", [](P& p, R&) { return p.Value().has_value(); }},
+        {{"caption"}, "on|off", [](P& p, R& r) { return p.Switch(r.caption); }},
+        {{"table-format"}, "de|intl",
+         [](P& p, R& r) {
+             return p.Choice(r.tableFormat,
+                             {{"de", sampling::TTableFormat::German}, {"intl", sampling::TTableFormat::International}});
+         }},
+        {{"table-layout"}, "long|matrix",
+         [](P& p, R& r) {
+             return p.Choice(r.tableLayout,
+                             {{"long", sampling::TTableLayout::Long}, {"matrix", sampling::TTableLayout::Matrix}});
+         }},
+        {{"animate"}, "q|x|z",
+         [](P& p, R& r) {
+             session::TAnimation kind{};
+             if (!p.Choice(kind, {{"q", session::TAnimation::SweepQ},
+                                  {"x", session::TAnimation::RotateX},
+                                  {"z", session::TAnimation::RotateZ}}))
+                 return false;
+             r.animate = kind;
+             return true;
+         }},
+        {{"frames"}, "N",
+         [](P& p, R& r) {
+             int n = 0;
+             if (!p.Whole(n)) return false;
+             r.frames = n;
+             return true;
+         }},
+        {{"q-step"}, "N",
+         [](P& p, R& r) {
+             if (!p.Whole(r.qStep)) return false;
+             return r.qStep <= 20 || p.Fail("needs a whole number from 1 to 20");
+         }},
+        {{"formula"}, "TEXT", [](P& p, R& r) { return p.Text(r.settings.formula); }},
+        {{"x"}, "LOW HIGH", [](P& p, R& r) { return p.Text(r.settings.xLow, 0) && p.Text(r.settings.xHigh, 1); }},
+        {{"y"}, "LOW HIGH", [](P& p, R& r) { return p.Text(r.settings.yLow, 0) && p.Text(r.settings.yHigh, 1); }},
+        {{"z"}, "LOW HIGH", [](P& p, R& r) { return p.Text(r.settings.zLow, 0) && p.Text(r.settings.zHigh, 1); }},
+        {{"q"}, "V", [](P& p, R& r) { return p.Number(r.settings.q); }},
+        {{"grid"}, "N", [](P& p, R& r) { return p.Points(r.settings.grid); }},
+        {{"angles"}, "AX AZ",
+         [](P& p, R& r) { return p.Number(r.settings.angleX, 0, 360, 0) && p.Number(r.settings.angleZ, 0, 360, 1); }},
+        {{"size"}, "W H", [](P& p, R& r) { return p.Whole(r.settings.width, 0) && p.Whole(r.settings.height, 1); }},
+        {{"magnification"}, "M",
+         [](P& p, R& r) {
+             double m = 0;
+             if (!p.Number(m, 0, 2)) return false;
+             r.magnification = m;
+             return true;
+         }},
+        {{"mesh"}, "on|off", [](P& p, R& r) { return p.Switch(r.settings.mesh); }},
+        {{"cube"}, "on|off", [](P& p, R& r) { return p.Switch(r.settings.cube); }},
+        {{"coords"}, "on|off", [](P& p, R& r) { return p.Switch(r.settings.coords); }},
+        {{"gradation"}, "V", [](P& p, R& r) { return p.Number(r.settings.gradation, 0, 9.9); }},
+        {{"color1"}, "#RRGGBB", [](P& p, R& r) { return p.Color(r.settings.color1); }},
+        {{"color2"}, "#RRGGBB", [](P& p, R& r) { return p.Color(r.settings.color2); }},
+        {{"fit-z"}, {}, [](P&, R& r) { return r.settings.fitZ = true; }},
+        {{"gaps"}, "on|off", [](P& p, R& r) { return p.Switch(r.settings.gaps); }},
+        {{"axis-names"}, "on|off", [](P& p, R& r) { return p.Switch(r.settings.axisNames); }},
+        {{"legend"}, "on|off", [](P& p, R& r) { return p.Switch(r.settings.legend); }},
+    };
+    return options;
+}
 
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "fplot3d-render: %s\n", message.c_str());
@@ -423,7 +490,7 @@ int main(int argc, char** argv) {
     ParseResult parsed;
     const std::span<char* const> args(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0)));
     if (const auto error = StartFromSession(args, parsed)) return Refuse(*error);
-    if (const auto error = Parser(args).Run(parsed)) return Refuse(*error);
+    if (const auto error = Parser().Run(args, parsed)) return Refuse(*error);
     if (parsed.help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         return 0;
