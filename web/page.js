@@ -504,7 +504,9 @@
       const bits = (CB4.checked ? 1 : 0) | (CB1.checked ? 2 : 0) | (CB3.checked ? 4 : 0) | (caption ? 8 : 0) |
         (switches.Gaps.on ? 16 : 0) | (switches.AxisNames.on ? 32 : 0) | (switches.Legend.on ? 64 : 0);
       // A value typed beyond a field's bounds is kept as the field will show it once left.
-      return c.fp_session_write(E7.value, E[1].value, E[4].value, E[2].value, E[5].value, E[3].value, E[6].value,
+      // A lone surrogate (a broken paste) would make the file no UTF-8 text.
+      const text = (t) => (t.toWellFormed ? t.toWellFormed() : t);
+      return c.fp_session_write(...[E7, E[1], E[4], E[2], E[5], E[3], E[6]].map((f) => text(f.value)),
         clamp(roundHalfEven(Rx1.value()), 0, 360), clamp(roundHalfEven(Rx2.value()), 0, 360),
         clamp(Rx3.value(), 0, 2), clamp(Rx4.value(), 0, 9.9), colors.high, colors.low, bits, animationKind(),
         clamp(Rx5.value(), -10, 10), clamp(roundHalfEven(Rx6.value()), 1, 20), c.fp_fineness());
@@ -721,7 +723,9 @@
       const p = new URLSearchParams(location.search);
       if (!p.has('f')) return false;
       for (const [k, field] of Object.entries(Params)) if (p.has(k)) field.value = p.get(k);
-      E7.value = E7.value.toUpperCase();
+      // Cut to what the field holds, as the window's field cuts a longer
+      // text: a longer formula would also make a session no program reads.
+      E7.value = E7.value.toUpperCase().slice(0, E7.maxLength);
       const w = (p.get('w') || '').split(',').map(Number);
       if (w.length === 2 && w.every(isFinite)) { Rx1.input.value = String(w[0]); Rx2.input.value = String(w[1]); }
       if (p.has('g')) Rx3.input.value = p.get('g');

@@ -517,6 +517,20 @@ const cases = [
     assertEqual(await page.eval('window.fplot3dPage'), undefined, 'started anyway');
   }],
 
+  ['SessionOfAnOverlongAddressStillOpens', async (page) => {
+    // An address may carry more than the formula field holds: it is cut as
+    // the field cuts, so the saved session stays one the programs read.
+    await page.goto(`${pageUrl}?f=${'X%2B'.repeat(20000)}X`);
+    assertEqual(await page.eval("document.getElementById('E7').value.length"), 32767, 'formula length');
+    const text = (await download(page, "document.getElementById('SaveSession').click()", 'Sitzung.fp3d')).toString('utf8');
+    const saved = path.join(work, 'long.fp3d');
+    fs.writeFileSync(saved, text);
+    execFileSync(renderTool, ['--session', saved, '-o', path.join(work, 'long.png')], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    await page.goto(pageUrl);
+    await openSession(page, saved);
+    assertEqual(await page.eval("document.getElementById('E7').value.length"), 32767, 'reopened formula length');
+  }],
+
   ['RefusedSessionChangesNothing', async (page) => {
     const good = fs.readFileSync(path.join(sessionCorpus, 'start.fp3d'), 'utf8');
     const rows = [
