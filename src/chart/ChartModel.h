@@ -32,8 +32,44 @@ struct TAxis {
     TColor color = clBlack;
     int decPlace = 1;
     int minTick = 3;
+    bool operator==(const TAxis&) const = default;
 };
 enum class AxisId { X = 0, Y = 1, Z = 2 };
+
+// What a new chart holds: its published properties' start values, given
+// here once. The model's members start from ChartDefaults, the widget takes
+// its size from it, and the model origin starts at the widget's centre.
+struct TChartDefaults {
+    int width = 650, height = 500;
+    double viewAngleX = 60, viewAngleY = 0, viewAngleZ = 15;
+    double magnification = 1.0;
+    std::array<double, 3> scaleFact{1.0, 1.0, 1.0};  // x, y, z
+    double rangeXLow = -1, rangeXHigh = 1;
+    double rangeYLow = -1, rangeYHigh = 1;
+    double rangeZLow = -1, rangeZHigh = 1;
+    double colorScaleLow = 0, colorScaleHigh = 100;
+    TColor colorLow = clBlack;
+    TColor colorHigh = clYellow;
+    TColor colorMid = 0xFF0000;
+    TColorCodingMode colorCodingMode = ccmTwoColors;
+    bool colorCodeAvg = false;
+    bool meshVisible = true;
+    TColor colorMesh = clBlack;
+    TColor colorBakGnd = clWhite;
+    bool gaps = false, axisNames = false, legend = false;
+    TBoundingBox boundBoxStyle = bbFaces;
+    TColor colorCubeFrame = 0x404040;
+    TColor colorCubeHidLin = 0xB0B0B0;
+    TColor colorCubeFaceLow = 0xC0C0C0;
+    TColor colorCubeFaceHigh = 0xFEEEEE;
+    std::array<TAxis, 3> axes{TAxis{true, clRed, 1, 3}, TAxis{true, clBlue, 1, 3}, TAxis{true, clBlack, 2, 3}};
+    TFrameStyle frameStyle = fsLowered;
+    TColor colorFrame = clBlack;
+    TColorScheme colorScheme = csSystem;
+    TMouseActMode mouseAction = maRotate;
+    bool operator==(const TChartDefaults&) const = default;
+};
+inline constexpr TChartDefaults ChartDefaults{};
 
 // The order in which the drawing pass paints the cells: rows from rowFirst
 // by rowStep, within each row the columns from columnFirst by columnStep; a
@@ -249,39 +285,40 @@ private:
 
     TMatrix grid_;
     std::vector<bool> undefined_;
-    bool gaps_ = false;
-    bool axisNames_ = false;
-    bool legend_ = false;
+    static constexpr const TChartDefaults& D = ChartDefaults;
+    bool gaps_ = D.gaps;
+    bool axisNames_ = D.axisNames;
+    bool legend_ = D.legend;
 
-    double viewAngleX_ = 60;
-    double viewAngleY_ = 0;
-    double viewAngleZ_ = 15;
-    double magnification_ = 1.0;
-    int centX_ = 0;
+    double viewAngleX_ = D.viewAngleX;
+    double viewAngleY_ = D.viewAngleY;
+    double viewAngleZ_ = D.viewAngleZ;
+    double magnification_ = D.magnification;
+    int centX_ = 0;  // placed by the owner, which knows the picture's size
     int centY_ = 0;
-    std::array<double, 3> scaleFact_{1.0, 1.0, 1.0};
-    double rangeXLow_ = -1, rangeXHigh_ = 1;
-    double rangeYLow_ = -1, rangeYHigh_ = 1;
-    double rangeZLow_ = -1, rangeZHigh_ = 1;
-    double colorScaleLow_ = 0, colorScaleHigh_ = 100;
-    TColor colorLow_ = clBlack;
-    TColor colorHigh_ = clYellow;
-    TColor colorMid_ = 0xFF0000;
-    TColorCodingMode colorCodingMode_ = ccmTwoColors;
-    bool colorCodeAvg_ = false;
-    bool meshVisible_ = true;
-    TColor colorMesh_ = clBlack;
-    TColor colorBakGnd_ = clWhite;
-    TBoundingBox boundBoxStyle_ = bbFaces;
-    TColor colorCubeFrame_ = 0x404040;
-    TColor colorCubeHidLin_ = 0xB0B0B0;
-    TColor colorCubeFaceLow_ = 0xC0C0C0;
-    TColor colorCubeFaceHigh_ = 0xFEEEEE;
-    std::array<TAxis, 3> axis_{TAxis{true, clRed, 1, 3}, TAxis{true, clBlue, 1, 3}, TAxis{true, clBlack, 2, 3}};
-    TFrameStyle frameStyle_ = fsLowered;
-    TColor colorFrame_ = clBlack;
-    TColorScheme colorScheme_ = csSystem;
-    TMouseActMode mouseAction_ = maRotate;
+    std::array<double, 3> scaleFact_ = D.scaleFact;
+    double rangeXLow_ = D.rangeXLow, rangeXHigh_ = D.rangeXHigh;
+    double rangeYLow_ = D.rangeYLow, rangeYHigh_ = D.rangeYHigh;
+    double rangeZLow_ = D.rangeZLow, rangeZHigh_ = D.rangeZHigh;
+    double colorScaleLow_ = D.colorScaleLow, colorScaleHigh_ = D.colorScaleHigh;
+    TColor colorLow_ = D.colorLow;
+    TColor colorHigh_ = D.colorHigh;
+    TColor colorMid_ = D.colorMid;
+    TColorCodingMode colorCodingMode_ = D.colorCodingMode;
+    bool colorCodeAvg_ = D.colorCodeAvg;
+    bool meshVisible_ = D.meshVisible;
+    TColor colorMesh_ = D.colorMesh;
+    TColor colorBakGnd_ = D.colorBakGnd;
+    TBoundingBox boundBoxStyle_ = D.boundBoxStyle;
+    TColor colorCubeFrame_ = D.colorCubeFrame;
+    TColor colorCubeHidLin_ = D.colorCubeHidLin;
+    TColor colorCubeFaceLow_ = D.colorCubeFaceLow;
+    TColor colorCubeFaceHigh_ = D.colorCubeFaceHigh;
+    std::array<TAxis, 3> axis_ = D.axes;
+    TFrameStyle frameStyle_ = D.frameStyle;
+    TColor colorFrame_ = D.colorFrame;
+    TColorScheme colorScheme_ = D.colorScheme;
+    TMouseActMode mouseAction_ = D.mouseAction;
 
     TRotationMatrix rotation_{};
     double zScale_ = 150;

@@ -20,7 +20,7 @@ TPlot3D::TPlot3D(QWidget* parent) : QWidget(parent), canvasCache_(std::make_uniq
     suppressPaint_ = true;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    resize(650, 500);
+    resize(chart::ChartDefaults.width, chart::ChartDefaults.height);
     model_.PlaceCentre(width() / 2, height() / 2);
     canvas_.pen = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     canvas_.pen.setCosmetic(true);

@@ -70,6 +70,8 @@ public:
     // Edge length of the axes cube in model units; half of it is the corner coordinate.
     static constexpr int BoxExtent = chart::TChartModel::BoxExtent;
     static constexpr int BoxHalf = chart::TChartModel::BoxHalf;
+    // What a new chart holds: its properties' start values and its size.
+    static constexpr const chart::TChartDefaults& Defaults = chart::ChartDefaults;
 
     explicit TPlot3D(QWidget* parent = nullptr);
     ~TPlot3D() override;

@@ -22,45 +22,181 @@ protected:
     TPlot3D chart;
 };
 
-TEST_F(ChartProperties, DefaultsOfANewChart) {
+// The published properties as a chart reads them back, in the shape of its
+// defaults.
+chart::TChartDefaults PropertiesOf(const TPlot3D& c) {
+    const auto axis = [&](bool visible, TColor color, int decPlace, int minTick) {
+        return chart::TAxis{.visible = visible, .color = color, .decPlace = decPlace, .minTick = minTick};
+    };
+    return {
+        .width = c.width(),
+        .height = c.height(),
+        .viewAngleX = c.ViewAngleX(),
+        .viewAngleY = c.ViewAngleY(),
+        .viewAngleZ = c.ViewAngleZ(),
+        .magnification = c.Magnification(),
+        .scaleFact = {c.ScaleFactX(), c.ScaleFactY(), c.ScaleFactZ()},
+        .rangeXLow = c.RangeXLow(),
+        .rangeXHigh = c.RangeXHigh(),
+        .rangeYLow = c.RangeYLow(),
+        .rangeYHigh = c.RangeYHigh(),
+        .rangeZLow = c.RangeZLow(),
+        .rangeZHigh = c.RangeZHigh(),
+        .colorScaleLow = c.ColorScaleLow(),
+        .colorScaleHigh = c.ColorScaleHigh(),
+        .colorLow = c.ColorLow(),
+        .colorHigh = c.ColorHigh(),
+        .colorMid = c.ColorMid(),
+        .colorCodingMode = c.ColorCodingMode(),
+        .colorCodeAvg = c.ColorCodeAvg(),
+        .meshVisible = c.MeshVisible(),
+        .colorMesh = c.ColorMesh(),
+        .colorBakGnd = c.ColorBakGnd(),
+        .gaps = c.Gaps(),
+        .axisNames = c.AxisNames(),
+        .legend = c.Legend(),
+        .boundBoxStyle = c.BoundBoxStyle(),
+        .colorCubeFrame = c.ColorCubeFrame(),
+        .colorCubeHidLin = c.ColorCubeHidLin(),
+        .colorCubeFaceLow = c.ColorCubeFaceLow(),
+        .colorCubeFaceHigh = c.ColorCubeFaceHigh(),
+        .axes = {axis(c.VisibleXCoords(), c.ColorXCoords(), c.DecPlaceX(), c.MinTickX()),
+                 axis(c.VisibleYCoords(), c.ColorYCoords(), c.DecPlaceY(), c.MinTickY()),
+                 axis(c.VisibleZCoords(), c.ColorZCoords(), c.DecPlaceZ(), c.MinTickZ())},
+        .frameStyle = c.FrameStyle(),
+        .colorFrame = c.ColorFrame(),
+        .colorScheme = c.ColorScheme(),
+        .mouseAction = c.MouseAction(),
+    };
+}
+
+// The same written through the setters (ViewAngleY has none).
+void SetProperties(TPlot3D& c, const chart::TChartDefaults& d) {
+    c.resize(d.width, d.height);
+    c.SetViewAngleX(d.viewAngleX);
+    c.SetViewAngleZ(d.viewAngleZ);
+    c.SetMagnification(d.magnification);
+    c.SetScaleFactX(d.scaleFact[0]);
+    c.SetScaleFactY(d.scaleFact[1]);
+    c.SetScaleFactZ(d.scaleFact[2]);
+    c.SetRangeXLow(d.rangeXLow);
+    c.SetRangeXHigh(d.rangeXHigh);
+    c.SetRangeYLow(d.rangeYLow);
+    c.SetRangeYHigh(d.rangeYHigh);
+    c.SetRangeZLow(d.rangeZLow);
+    c.SetRangeZHigh(d.rangeZHigh);
+    c.SetColorScaleLow(d.colorScaleLow);
+    c.SetColorScaleHigh(d.colorScaleHigh);
+    c.SetColorScaleLow(d.colorScaleLow);  // once the high end no longer holds it back
+    c.SetColorLow(d.colorLow);
+    c.SetColorHigh(d.colorHigh);
+    c.SetColorMid(d.colorMid);
+    c.SetColorCodingMode(d.colorCodingMode);
+    c.SetColorCodeAvg(d.colorCodeAvg);
+    c.SetMeshVisible(d.meshVisible);
+    c.SetColorMesh(d.colorMesh);
+    c.SetColorBakGnd(d.colorBakGnd);
+    c.SetGaps(d.gaps);
+    c.SetAxisNames(d.axisNames);
+    c.SetLegend(d.legend);
+    c.SetBoundBoxStyle(d.boundBoxStyle);
+    c.SetColorCubeFrame(d.colorCubeFrame);
+    c.SetColorCubeHidLin(d.colorCubeHidLin);
+    c.SetColorCubeFaceLow(d.colorCubeFaceLow);
+    c.SetColorCubeFaceHigh(d.colorCubeFaceHigh);
+    const auto& [x, y, z] = d.axes;
+    c.SetVisibleXCoords(x.visible);
+    c.SetVisibleYCoords(y.visible);
+    c.SetVisibleZCoords(z.visible);
+    c.SetColorXCoords(x.color);
+    c.SetColorYCoords(y.color);
+    c.SetColorZCoords(z.color);
+    c.SetDecPlaceX(x.decPlace);
+    c.SetDecPlaceY(y.decPlace);
+    c.SetDecPlaceZ(z.decPlace);
+    c.SetMinTickX(x.minTick);
+    c.SetMinTickY(y.minTick);
+    c.SetMinTickZ(z.minTick);
+    c.SetFrameStyle(d.frameStyle);
+    c.SetColorFrame(d.colorFrame);
+    c.SetColorScheme(d.colorScheme);
+    c.SetMouseAction(d.mouseAction);
+}
+
+// Every property another value than a new chart's.
+chart::TChartDefaults Dressed() {
+    return {
+        .width = 640,
+        .height = 480,
+        .viewAngleX = 40,
+        .viewAngleY = 0,
+        .viewAngleZ = 115,
+        .magnification = 1.3,
+        .scaleFact = {1.5, 0.5, 2},
+        .rangeXLow = -3,
+        .rangeXHigh = 2,
+        .rangeYLow = 4,
+        .rangeYHigh = -4,
+        .rangeZLow = -2,
+        .rangeZHigh = 5,
+        .colorScaleLow = 10,
+        .colorScaleHigh = 20,
+        .colorLow = clFuchsia,
+        .colorHigh = RgbToColor(0, 255, 0),
+        .colorMid = clWhite,
+        .colorCodingMode = ccmThreeColors,
+        .colorCodeAvg = true,
+        .meshVisible = false,
+        .colorMesh = clMaroon,
+        .colorBakGnd = clSilver,
+        .gaps = true,
+        .axisNames = true,
+        .legend = true,
+        .boundBoxStyle = bbFrame,
+        .colorCubeFrame = clNavy,
+        .colorCubeHidLin = RgbToColor(0, 128, 0),
+        .colorCubeFaceLow = clGray,
+        .colorCubeFaceHigh = RgbToColor(0, 255, 255),
+        .axes = {chart::TAxis{false, clBlue, 3, 5}, chart::TAxis{false, clRed, 0, 6}, chart::TAxis{false, clYellow, 4, 7}},
+        .frameStyle = fsRaised,
+        .colorFrame = clRed,
+        .colorScheme = csBWG,
+        .mouseAction = maZoom,
+    };
+}
+
+TEST_F(ChartProperties, ANewChartHoldsItsDefaults) {
     TPlot3D fresh;
-    EXPECT_EQ(fresh.width(), 650);
-    EXPECT_EQ(fresh.height(), 500);
-    EXPECT_EQ(fresh.ViewAngleX(), 60);
-    EXPECT_EQ(fresh.ViewAngleZ(), 15);
-    EXPECT_EQ(fresh.ViewAngleY(), 0);
-    EXPECT_EQ(fresh.Magnification(), 1.0);
-    EXPECT_EQ(fresh.CentX(), 325);
-    EXPECT_EQ(fresh.CentY(), 250);
-    EXPECT_EQ(fresh.RangeXLow(), -1);
-    EXPECT_EQ(fresh.RangeZHigh(), 1);
-    EXPECT_EQ(fresh.ColorScaleLow(), 0);
-    EXPECT_EQ(fresh.ColorScaleHigh(), 100);
-    EXPECT_EQ(fresh.ColorLow(), clBlack);
-    EXPECT_EQ(fresh.ColorHigh(), clYellow);
-    EXPECT_EQ(fresh.ColorMid(), 0xFF0000u);
-    EXPECT_EQ(fresh.BoundBoxStyle(), bbFaces);
-    EXPECT_EQ(fresh.ColorCubeFrame(), 0x404040u);
-    EXPECT_EQ(fresh.ColorCubeHidLin(), 0xB0B0B0u);
-    EXPECT_EQ(fresh.ColorCubeFaceLow(), 0xC0C0C0u);
-    EXPECT_EQ(fresh.ColorCubeFaceHigh(), 0xFEEEEEu);
-    EXPECT_TRUE(fresh.VisibleXCoords() && fresh.VisibleYCoords() && fresh.VisibleZCoords());
-    EXPECT_EQ(fresh.ColorXCoords(), clRed);
-    EXPECT_EQ(fresh.ColorYCoords(), clBlue);
-    EXPECT_EQ(fresh.ColorZCoords(), clBlack);
-    EXPECT_EQ(fresh.DecPlaceZ(), 2);
-    EXPECT_EQ(fresh.MinTickY(), 3);
-    EXPECT_EQ(fresh.MouseAction(), maRotate);
-    EXPECT_EQ(fresh.FrameStyle(), fsLowered);
-    EXPECT_EQ(fresh.ColorScheme(), csSystem);
-    EXPECT_TRUE(fresh.MeshVisible());
-    EXPECT_FALSE(fresh.ColorCodeAvg());
+    EXPECT_EQ(PropertiesOf(fresh), TPlot3D::Defaults);
+    // What follows from them: the origin in the middle, the z range spread
+    // over the cube, an empty grid, nothing painted yet.
+    EXPECT_EQ(fresh.CentX(), fresh.width() / 2);
+    EXPECT_EQ(fresh.CentY(), fresh.height() / 2);
+    EXPECT_EQ(fresh.ZScale() * fresh.RangeZLow() + fresh.ZOffset(), -TPlot3D::BoxHalf);
+    EXPECT_EQ(fresh.ZScale() * fresh.RangeZHigh() + fresh.ZOffset(), TPlot3D::BoxHalf);
     EXPECT_FALSE(fresh.SuppressPaint());
-    EXPECT_EQ(fresh.ZScale(), 150);
-    EXPECT_EQ(fresh.ZOffset(), 0);
     EXPECT_EQ(fresh.Grid().NrOfColumns(), 1);
     EXPECT_EQ(fresh.Grid().NrOfRows(), 1);
     EXPECT_EQ(fresh.PaintCount(), 0);
+}
+
+// The defaults describe a new chart whole: a chart given other values and
+// then its defaults through the setters draws the new chart's picture.
+TEST_F(ChartProperties, ANewChartDrawsAsItsDefaultsSetOneByOne) {
+    TPlot3D fresh;
+    TPlot3D reset;
+    SetProperties(reset, Dressed());
+    ASSERT_EQ(PropertiesOf(reset), Dressed());
+    SampleLikeWindow(reset, DefaultSurface);
+    const QImage dressed = reset.Render();
+    SetProperties(reset, TPlot3D::Defaults);
+    EXPECT_EQ(PropertiesOf(reset), TPlot3D::Defaults);
+    // The grid follows the ranges: sampled once they are the same.
+    SampleLikeWindow(reset, DefaultSurface);
+    SampleLikeWindow(fresh, DefaultSurface);
+    const QImage picture = fresh.Render();
+    EXPECT_NE(dressed, picture);
+    EXPECT_EQ(reset.Render(), picture);
 }
 
 // One row per write: what is stored afterwards and whether it painted.
