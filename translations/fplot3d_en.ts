@@ -316,24 +316,8 @@
         <translation>As an animated GIF: %1.</translation>
     </message>
     <message>
-        <source> Pixel</source>
-        <translation> pixels</translation>
-    </message>
-    <message>
-        <source>Seitenverhältnis beibehalten</source>
-        <translation>Keep aspect ratio</translation>
-    </message>
-    <message>
         <source> von %1</source>
         <translation> of %1</translation>
-    </message>
-    <message>
-        <source>Breite:</source>
-        <translation>Width:</translation>
-    </message>
-    <message>
-        <source>Höhe:</source>
-        <translation>Height:</translation>
     </message>
     <message>
         <source>Bilder:</source>
@@ -401,22 +385,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Bildgröße</source>
         <translation>Picture size</translation>
-    </message>
-    <message>
-        <source> Pixel</source>
-        <translation> pixels</translation>
-    </message>
-    <message>
-        <source>Seitenverhältnis beibehalten</source>
-        <translation>Keep aspect ratio</translation>
-    </message>
-    <message>
-        <source>Breite:</source>
-        <translation>Width:</translation>
-    </message>
-    <message>
-        <source>Höhe:</source>
-        <translation>Height:</translation>
     </message>
     <message>
         <source>Bild &amp;kopieren</source>
@@ -501,6 +469,25 @@ Do you want to replace it?</translation>
     <message>
         <source>CSV (Komma, Dezimalpunkt), als Matrix (*.csv)</source>
         <translation>CSV (comma, decimal point), as a matrix (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TSizeFields</name>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis beibehalten</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "PictureCommands.h"
 #include "PictureExport.h"
 #include "SessionRender.h"
+#include "SizeFields.h"
 #include "TPlot3D.h"
 #include "Tfplot3d.h"
 #include "fktint.h"
@@ -230,27 +231,7 @@ std::optional<TLessonCommands::TAnimationChoice> TLessonCommands::AskAnimation(s
     QDialog dialog(&window_);
     dialog.setWindowTitle(tr("Animation speichern"));
     auto* what = new QLabel(tr("Als animiertes GIF: %1.").arg(AnimationName(kind)), &dialog);
-    auto* width = new QSpinBox(&dialog);
-    auto* height = new QSpinBox(&dialog);
-    const QSize own = chart_.size();
-    for (QSpinBox* side : {width, height}) {
-        side->setRange(1, picture::MaxSide);
-        side->setSuffix(tr(" Pixel"));
-    }
-    width->setValue(own.width());
-    height->setValue(own.height());
-    auto* keep = new QCheckBox(tr("Seitenverhältnis beibehalten"), &dialog);
-    keep->setChecked(true);
-    const double ratio = static_cast<double>(own.height()) / std::max(own.width(), 1);
-    bool following = false;
-    const auto follow = [&](QSpinBox* other, double value) {
-        if (!keep->isChecked() || following) return;
-        following = true;
-        other->setValue(std::clamp(static_cast<int>(std::lround(value)), 1, picture::MaxSide));
-        following = false;
-    };
-    QObject::connect(width, &QSpinBox::valueChanged, &dialog, [&](int w) { follow(height, w * ratio); });
-    QObject::connect(height, &QSpinBox::valueChanged, &dialog, [&](int h) { follow(width, h / ratio); });
+    TSizeFields size(dialog, chart_.size());
     auto* frames = new QSpinBox(&dialog);
     frames->setRange(1, cycle);
     // A smooth turn in 4-degree steps; the sweep at most 100 pictures.
@@ -261,9 +242,7 @@ std::optional<TLessonCommands::TAnimationChoice> TLessonCommands::AskAnimation(s
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
     form->addRow(what);
-    form->addRow(tr("Breite:"), width);
-    form->addRow(tr("Höhe:"), height);
-    form->addRow(keep);
+    size.AddRows(*form);
     form->addRow(tr("Bilder:"), frames);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -274,7 +253,7 @@ std::optional<TLessonCommands::TAnimationChoice> TLessonCommands::AskAnimation(s
         pictures_.Files.ChooseSaveFile(setup, [&](const TSaveDialogAnswer& a) { return WithTypeExtension(setup, a); });
     if (!answer) return std::nullopt;
     lastFolder_ = QFileInfo(answer->fileName).absolutePath();
-    return TAnimationChoice{answer->fileName, QSize(width->value(), height->value()), frames->value()};
+    return TAnimationChoice{answer->fileName, size.Size(), frames->value()};
 }
 
 void TLessonCommands::SaveAnimationC() {

@@ -27,6 +27,7 @@
 #include "PictureCommands.h"
 #include "PictureExport.h"
 #include "TPlot3D.h"
+#include "SizeFields.h"
 #include "sampling.h"
 
 namespace {
@@ -54,36 +55,15 @@ QSize DevicePixels(const QWidget& chart) { return (QSizeF(chart.size()) * chart.
 std::optional<QSize> AskPictureSize(QWidget* parent, QSize own) {
     QDialog dialog(parent);
     dialog.setWindowTitle(TPictureCommands::tr("Bildgröße"));
-    auto* width = new QSpinBox(&dialog);
-    auto* height = new QSpinBox(&dialog);
-    for (QSpinBox* side : {width, height}) {
-        side->setRange(1, picture::MaxSide);
-        side->setSuffix(TPictureCommands::tr(" Pixel"));
-    }
-    width->setValue(own.width());
-    height->setValue(own.height());
-    auto* keep = new QCheckBox(TPictureCommands::tr("Seitenverhältnis beibehalten"), &dialog);
-    keep->setChecked(true);
-    const double ratio = static_cast<double>(own.height()) / std::max(own.width(), 1);
-    bool following = false;
-    const auto follow = [&](QSpinBox* other, double value) {
-        if (!keep->isChecked() || following) return;
-        following = true;
-        other->setValue(std::clamp(static_cast<int>(std::lround(value)), 1, picture::MaxSide));
-        following = false;
-    };
-    QObject::connect(width, &QSpinBox::valueChanged, &dialog, [&](int w) { follow(height, w * ratio); });
-    QObject::connect(height, &QSpinBox::valueChanged, &dialog, [&](int h) { follow(width, h / ratio); });
+    TSizeFields size(dialog, own);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(TPictureCommands::tr("Breite:"), width);
-    form->addRow(TPictureCommands::tr("Höhe:"), height);
-    form->addRow(keep);
+    size.AddRows(*form);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return QSize(width->value(), height->value());
+    return size.Size();
 }
 
 // From this many pixels a picture takes a noticeable while to draw and
