@@ -31,11 +31,8 @@ release() {
   echo "== release build and tests"
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DFPLOT3D_WARNINGS_AS_ERRORS=ON "${launcher[@]}"
   cmake --build build -j"$jobs"
-  # The window's file-dialog tests drive Qt's own dialog, which reads its
-  # folder in the background; on a loaded machine one of them can miss a
-  # step now and then. A failing test runs again, at most three times in all;
-  # one that fails every time still fails the stage.
-  ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:3
+  # No test runs a second time: a retry would hide a real fault.
+  ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 }
 
 sanitize() {
@@ -52,7 +49,7 @@ sanitize() {
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^desktop\.' --repeat until-pass:3
+    ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^desktop\.'
 }
 
 fuzz() {
