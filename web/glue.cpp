@@ -24,6 +24,7 @@
 #include "PixelSink.h"
 #include "Session.h"
 #include "TMatrix.h"
+#include "WindowDesign.h"
 #include "ZFit.h"
 #include "diagnosis.h"
 #include "fktint.h"
@@ -75,7 +76,7 @@ static_assert(chart::ChartSink<TPageSink>);
 // command, the chart (its properties and grid) and what the last sampling
 // recorded; and the last picture.
 struct TPageState {
-    TPageState() { ApplyDesign(); }
+    TPageState() { design::ApplyWindowDesign(chart); }
 
     std::string formulaText;
     chart::TChartModel chart;
@@ -83,48 +84,6 @@ struct TPageState {
     chart::TPixelPicture picture;
     std::vector<TLabel> labels;
     chart::TPassScratch scratch;
-
-    // The window's design values of the chart.
-    void ApplyDesign() {
-        chart::TChartModel& c = chart;
-        c.SetBoundBoxStyle(bbNone);
-        c.SetColorFrame(clGray);
-        c.SetColorBakGnd(clWhite);
-        c.SetColorCodeAvg(false);
-        c.SetColorCubeFrame(CubeFrame);
-        c.SetColorCubeHidLin(CubeHiddenLines);
-        c.SetColorCubeFaceLow(clSilver);
-        c.SetColorCubeFaceHigh(RgbToColor(238, 238, 254));
-        c.SetAxisColor(chart::AxisId::X, clBlue);
-        c.SetAxisColor(chart::AxisId::Y, clBlue);
-        c.SetAxisColor(chart::AxisId::Z, clRed);
-        c.SetColorMesh(clMaroon);
-        c.SetColorHigh(clYellow);
-        c.SetColorMid(clWhite);
-        c.SetColorLow(clFuchsia);
-        c.SetColorScaleHigh(8);
-        c.SetColorScaleLow(8 - 15);
-        c.SetColorCodingMode(ccmTwoColors);
-        c.SetColorScheme(csBWG);
-        c.SetFrameStyle(fsNone);
-        c.SetMeshVisible(true);
-        c.SetMagnification(1.1);
-        c.SetMouseAction(maRotate);
-        for (const chart::AxisId a : {chart::AxisId::X, chart::AxisId::Y, chart::AxisId::Z}) {
-            c.SetDecPlace(a, 1);
-            c.SetMinTick(a, 3);
-            c.SetScaleFact(a, 1);
-            c.SetVisible(a, false);
-        }
-        c.SetRangeXLow(-3.996);
-        c.SetRangeXHigh(3.996);
-        c.SetRangeYLow(4);
-        c.SetRangeYHigh(-4);
-        c.SetRangeZLow(-4);
-        c.SetRangeZHigh(4);
-        c.SetViewAngleX(66);
-        c.SetViewAngleZ(115);
-    }
 
     sampling::TChartRanges Ranges() const {
         return {.xLow = chart.RangeXLow(),
@@ -134,9 +93,6 @@ struct TPageState {
                 .zLow = chart.RangeZLow(),
                 .zHigh = chart.RangeZHigh()};
     }
-
-    static constexpr TColor CubeFrame = RgbToColor(64, 64, 64);
-    static constexpr TColor CubeHiddenLines = RgbToColor(176, 176, 176);
 };
 
 TPageState& State() {
@@ -345,16 +301,7 @@ EMSCRIPTEN_KEEPALIVE void fp_set_scales(int on) {
     for (const chart::AxisId a : {chart::AxisId::X, chart::AxisId::Y, chart::AxisId::Z})
         State().chart.SetVisible(a, on != 0);
 }
-EMSCRIPTEN_KEEPALIVE void fp_set_cube(int on) {
-    chart::TChartModel& c = State().chart;
-    if (on != 0) {
-        c.SetColorCubeFrame(TPageState::CubeFrame);
-        c.SetColorCubeHidLin(TPageState::CubeHiddenLines);
-        c.SetBoundBoxStyle(bbFaces);
-    } else {
-        c.SetBoundBoxStyle(bbNone);
-    }
-}
+EMSCRIPTEN_KEEPALIVE void fp_set_cube(int on) { design::ShowCube(State().chart, on != 0); }
 // Colours as 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE void fp_set_colors(int high, int low) {
     auto color = [](int rgb) { return RgbToColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };

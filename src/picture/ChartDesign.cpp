@@ -9,56 +9,10 @@
 
 namespace design {
 
-namespace {
-
-constexpr TColor CubeFrame = RgbToColor(64, 64, 64);
-constexpr TColor CubeHiddenLines = RgbToColor(176, 176, 176);
-
-}  // namespace
-
 void ApplyChartDesign(TPlot3D& c) {
-    c.SetBoundBoxStyle(bbNone);
     c.SetCentX(340);
     c.SetCentY(260);
-    c.SetColorFrame(clGray);
-    c.SetColorBakGnd(clWhite);
-    c.SetColorCodeAvg(false);
-    c.SetColorCubeFrame(CubeFrame);
-    c.SetColorCubeHidLin(CubeHiddenLines);
-    c.SetColorCubeFaceLow(clSilver);
-    c.SetColorCubeFaceHigh(RgbToColor(238, 238, 254));
-    c.SetColorXCoords(clBlue);
-    c.SetColorYCoords(clBlue);
-    c.SetColorZCoords(clRed);
-    c.SetColorMesh(clMaroon);
-    c.SetColorHigh(clYellow);
-    c.SetColorMid(clWhite);
-    c.SetColorLow(clFuchsia);
-    SetGradation(c, Gradation);
-    c.SetColorCodingMode(ccmTwoColors);
-    c.SetColorScheme(csBWG);
-    c.SetDecPlaceX(1);
-    c.SetDecPlaceY(1);
-    c.SetDecPlaceZ(1);
-    c.SetFrameStyle(fsNone);
-    c.SetMeshVisible(true);
-    c.SetMagnification(MagnificationPer540);
-    c.SetMouseAction(maRotate);
-    c.SetMinTickX(3);
-    c.SetMinTickY(3);
-    c.SetMinTickZ(3);
-    c.SetRangeXLow(-3.996);
-    c.SetRangeXHigh(3.996);
-    c.SetRangeYLow(4);
-    c.SetRangeYHigh(-4);
-    c.SetRangeZLow(-4);
-    c.SetRangeZHigh(4);
-    c.SetScaleFactX(1);
-    c.SetScaleFactY(1);
-    c.SetScaleFactZ(1);
-    c.SetViewAngleX(ViewAngleX);
-    c.SetViewAngleZ(ViewAngleZ);
-    ShowScales(c, false);
+    c.ChangeModel(ApplyWindowDesign);
 }
 
 void SetGradation(TPlot3D& c, double gradation) {
@@ -73,13 +27,7 @@ void ShowScales(TPlot3D& c, bool on) {
 }
 
 void ShowCube(TPlot3D& c, bool on) {
-    if (on) {
-        c.SetColorCubeFrame(CubeFrame);
-        c.SetColorCubeHidLin(CubeHiddenLines);
-        c.SetBoundBoxStyle(bbFaces);
-    } else {
-        c.SetBoundBoxStyle(bbNone);
-    }
+    c.ChangeModel([on](chart::TChartModel& m) { ShowCube(m, on); });
 }
 
 double MagnificationForHeight(int height) {

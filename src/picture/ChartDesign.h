@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "WindowDesign.h"
 #include "sampling.h"
 
 class QPainter;
@@ -16,18 +17,13 @@ namespace design {
 inline const QString Formula = QStringLiteral("SIN(X+Y+Q)*X");
 inline const QString LowerLimit = QStringLiteral("-4");
 inline const QString UpperLimit = QStringLiteral("4");
-inline constexpr double ViewAngleX = 66;
-inline constexpr double ViewAngleZ = 115;
-inline constexpr double Gradation = 8;       // ColorScaleHigh; ColorScaleLow is 15 below
-inline constexpr double GradationSpan = 15;
 inline constexpr int ChartWidth = 823;
 inline constexpr int ChartHeight = 653;
-// Magnification 1.1 was chosen for a 540-pixel-high chart.
-inline constexpr double MagnificationPer540 = 1.1;
 // One wheel step scales the six interval fields by this.
 inline constexpr double WheelFactor = 1.02;
 
-// Gives a chart every design value of the window, through its setters.
+// Gives a chart every design value of the window (ApplyWindowDesign) and
+// the window's centre.
 void ApplyChartDesign(TPlot3D& chart);
 
 // The colour gradation field's value: ColorScaleHigh, with ColorScaleLow

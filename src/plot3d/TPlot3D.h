@@ -215,6 +215,14 @@ public:
     const TMatrix& Grid() const { return model_.Grid(); }
     // The model the widget shows: what any other sink draws from.
     const chart::TChartModel& Model() const { return model_; }
+    // Changes the model through its own setters, the same rules as the
+    // properties', and paints once after: for settings the model's users
+    // share (the window's design, WindowDesign.h).
+    template <class Change>
+    void ChangeModel(Change&& change) {
+        std::forward<Change>(change)(model_);
+        Changed(true);
+    }
 
     bool SuppressPaint() const { return suppressPaint_; }
     void SetSuppressPaint(bool b);  // releasing it paints once
