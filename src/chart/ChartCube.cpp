@@ -53,25 +53,23 @@ TCubeFace CubeFace(const TChartModel& model, int face) {
     return out;
 }
 
+namespace {
+
+// The x or y scale: the edge along the axis (its corner bit: 4 for x, 2 for
+// y) through the corner beside the nearest one, from its end at -150.
+TScaleEdge FlatScaleEdge(int nearest, int axisBit, double low, double high) {
+    const int a = nearest ^ 1;
+    const int lowCorner = (a & axisBit) ? a ^ axisBit : a;
+    return {.lowCorner = lowCorner, .highCorner = lowCorner ^ axisBit, .low = low, .high = high};
+}
+
+}  // namespace
+
 TScaleEdge ScaleEdge(const TChartModel& model, AxisId id, int nearest) {
     TScaleEdge edge;
     switch (id) {
-        case AxisId::X: {
-            const int a = nearest ^ 1;
-            edge.lowCorner = (a & 4) ? a ^ 4 : a;  // the end at x = -150
-            edge.highCorner = edge.lowCorner ^ 4;
-            edge.low = model.RangeXLow();
-            edge.high = model.RangeXHigh();
-            break;
-        }
-        case AxisId::Y: {
-            const int a = nearest ^ 1;
-            edge.lowCorner = (a & 2) ? a ^ 2 : a;  // the end at y = -150
-            edge.highCorner = edge.lowCorner ^ 2;
-            edge.low = model.RangeYLow();
-            edge.high = model.RangeYHigh();
-            break;
-        }
+        case AxisId::X: return FlatScaleEdge(nearest, 4, model.RangeXLow(), model.RangeXHigh());
+        case AxisId::Y: return FlatScaleEdge(nearest, 2, model.RangeYLow(), model.RangeYHigh());
         case AxisId::Z: {
             // The vertical edge furthest to the right on the screen; the
             // lowest number wins a tie, the bottom corner of its pair.
