@@ -12,13 +12,16 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 ts="$here/fplot3d_en.ts"
-sources=("$root/src/main" "$root/src/plot3d" "$root/src/picture" "$root/src/safefile")
+sources=("$root/src/main" "$root/src/plot3d" "$root/src/picture" "$root/src/safefile" "$root/src/fktint"
+         "$root/src/sampling")
+# The Qt-free libraries mark their texts with macros of their own (src/texts/Phrase.h).
+aliases=QT_TRANSLATE_NOOP+=FPLOT3D_NOOP,QT_TRANSLATE_NOOP+=FPLOT3D_TEXT
 lupdate="$(command -v lupdate || true)"
 [[ -z "$lupdate" && -x /usr/lib/qt6/bin/lupdate ]] && lupdate=/usr/lib/qt6/bin/lupdate
 
 read_sources() {
   "$lupdate" -silent -locations none -no-obsolete -source-language de -target-language en \
-    -recursive "${sources[@]}" -ts "$1"
+    -tr-function-alias "$aliases" -recursive "${sources[@]}" -ts "$1"
 }
 
 # One line per message: its context and source text.
@@ -44,6 +47,30 @@ status=0
 if grep -q 'type="unfinished"' "$copy"; then
   echo "Texts without English (run translations/update.sh and write them into fplot3d_en.ts):"
   grep -B1 'type="unfinished"' "$copy" | sed -n 's/.*<source>\(.*\)<\/source>.*/  \1/p'
+  status=1
+fi
+# An English that lacks a %1 of its German, or has one more, shows the wrong
+# text or loses a name or a number.
+gaps="$(awk 'BEGIN { RS = "</message>" }
+  function marks(text,   out, rest) {
+    out = ""; rest = text
+    while (match(rest, /%[1-9]/)) { out = out " " substr(rest, RSTART, 2); rest = substr(rest, RSTART + 2) }
+    return out
+  }
+  function sorted(list,   n, a, i, j, t, out) {
+    n = split(list, a, " ")
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+    out = ""; for (i = 1; i <= n; i++) if (i == 1 || a[i] != a[i - 1]) out = out " " a[i]
+    return out
+  }
+  /<source>/ {
+    src = $0; sub(/.*<source>/, "", src); sub(/<\/source>.*/, "", src)
+    en = $0; if (!sub(/.*<translation>/, "", en)) next; sub(/<\/translation>.*/, "", en)
+    if (sorted(marks(src)) != sorted(marks(en))) { gsub(/\n/, " ", src); print "  " src }
+  }' "$ts")"
+if [[ -n "$gaps" ]]; then
+  echo "English texts whose %1, %2 … differ from their German:"
+  printf '%s\n' "$gaps"
   status=1
 fi
 stale="$(comm -23 <(messages "$ts") <(messages "$copy"))"

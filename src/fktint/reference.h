@@ -20,6 +20,10 @@ struct ReferenceEntry {
     std::string_view example;      // a formula that reads to its end; empty where none can
 };
 
+// The translation context of the groups and descriptions (German, marked
+// for the window's translation).
+inline constexpr const char* ReferenceContext = "Reference";
+
 // Every entry, grouped, in the order in which they are shown.
 std::span<const ReferenceEntry> Reference();
 

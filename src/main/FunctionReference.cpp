@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "LibraryTexts.h"
 #include "reference.h"
 
 namespace {
@@ -25,6 +26,9 @@ QString InsertHint() {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+// A group's heading or an entry's description in the window's language.
+QString Shown(std::string_view german) { return Translated(fktint::ReferenceContext, german); }
+
 const fktint::ReferenceEntry* EntryOf(const QTreeWidgetItem* item) {
     if (item == nullptr) return nullptr;
     const QVariant index = item->data(NameColumn, EntryRole);
@@ -33,15 +37,15 @@ const fktint::ReferenceEntry* EntryOf(const QTreeWidgetItem* item) {
 }
 
 QString DescriptionWithExample(const fktint::ReferenceEntry& e) {
-    QString text = Text(e.description);
+    QString text = Shown(e.description);
     if (!e.example.empty()) text += QLatin1Char('\n') + TFunctionReference::tr("Beispiel: %1").arg(Text(e.example));
     return text;
 }
 
 bool Matches(const fktint::ReferenceEntry& e, const QString& text) {
-    for (const std::string_view part : {e.name, e.syntax, e.description, e.example})
+    for (const std::string_view part : {e.name, e.syntax, e.example})
         if (Text(part).contains(text, Qt::CaseInsensitive)) return true;
-    return false;
+    return Shown(e.description).contains(text, Qt::CaseInsensitive);
 }
 
 // Entries as high as their text needs when wrapped at its column's width;
@@ -133,8 +137,8 @@ void TFunctionReference::Fill() {
     QTreeWidgetItem* heading = nullptr;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const fktint::ReferenceEntry& e = entries[i];
-        if (heading == nullptr || heading->text(NameColumn) != Text(e.group)) {
-            heading = new QTreeWidgetItem(List, {Text(e.group)});
+        if (heading == nullptr || heading->text(NameColumn) != Shown(e.group)) {
+            heading = new QTreeWidgetItem(List, {Shown(e.group)});
             heading->setFlags(Qt::ItemIsEnabled);
             heading->setFirstColumnSpanned(true);
             QFont bold = heading->font(NameColumn);
@@ -152,7 +156,7 @@ void TFunctionReference::Filter(const QString& text) {
     const QString wanted = text.trimmed();
     const auto ownTexts = [&](const fktint::ReferenceEntry& e) { return Matches(e, wanted); };
     const auto heading = [&](const fktint::ReferenceEntry& e) {
-        return Text(e.group).contains(wanted, Qt::CaseInsensitive);
+        return Shown(e.group).contains(wanted, Qt::CaseInsensitive);
     };
     QTreeWidgetItem* first = ShowOnly(ownTexts);
     if (first == nullptr) first = ShowOnly(heading);

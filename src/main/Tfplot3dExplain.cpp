@@ -17,6 +17,7 @@
 #include "DrawingReport.h"
 #include "Explainer.h"
 #include "FieldText.h"
+#include "LibraryTexts.h"
 #include "TPlot3D.h"
 #include "diagnosis.h"
 
@@ -83,8 +84,8 @@ void TExplainer::ExplainDrawing(const std::string& formulaText, const diagnosis:
     QLabel& hint = parts_.hint;
     const diagnosis::TDrawingReport report =
         diagnosis::Diagnose(formulaText, parts_.record, parts_.chart.Grid(), options);
-    message_ = QString::fromStdString(diagnosis::Message(report));
-    QString headline = QString::fromStdString(diagnosis::Headline(report));
+    message_ = Translated(diagnosis::MessagePhrase(report));
+    QString headline = Translated(diagnosis::HeadlinePhrase(report));
     // A paste longer than the field holds was cut without a word: say so.
     const bool cut = formula.text().size() >= formula.maxLength() && design::ToFormulaText(formula.text()) == formulaText;
     if (cut) {
@@ -142,7 +143,7 @@ void TExplainer::MarkIntervalFields() {
             field->setToolTip(fieldTip_);
             continue;
         }
-        QString why = QString::fromStdString(diagnosis::ExplainEvaluation(text, e));
+        QString why = Translated(diagnosis::EvaluationPhrase(text, e));
         if (why.isEmpty() && e.status.status == fktint::CalcStatus::StepFunction) why = tr("INT und HEAVISIDE sind hier nicht erlaubt.");
         QPalette marked = fieldPalette_;
         marked.setColor(QPalette::Base, UnreadableField);

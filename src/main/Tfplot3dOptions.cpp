@@ -9,6 +9,7 @@
 
 #include "ChartDesign.h"
 #include "Explainer.h"
+#include "LibraryTexts.h"
 #include "TPlot3D.h"
 #include "TSpinEdit.h"
 #include "Tfplot3d.h"
@@ -51,7 +52,7 @@ void Tfplot3d::FitZRange() {
     const std::optional<sampling::TZFit> fit = sampling::FitZ(sampleRecord_);
     if (!fit) {
         explainer_->Tell(tr("z-Bereich bleibt: kein Punkt hat einen Wert."),
-                         QString::fromStdString(sampling::NoFitReason()));
+                         Translated(sampling::NoFitReasonPhrase()));
         return;
     }
     E3->setText(QString::fromStdString(sampling::LimitText(fit->low, *fit)));

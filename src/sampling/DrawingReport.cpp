@@ -10,12 +10,15 @@
 #include "SampledFormula.h"
 #include "fktint.h"
 #include "stdcompat.h"
+#include "Phrase.h"
 
 namespace diagnosis {
 namespace {
 
 using fktint::Cause;
 using Status = fktint::CalcStatus;
+using texts::Plain;
+using texts::TPhrase;
 
 
 // Interpreter bytes (Latin-1 for everything the window types) as UTF-8.
@@ -34,12 +37,12 @@ std::string Utf8(std::string_view bytes) {
 }
 
 // A piece of the formula in German quotes, shortened in the middle when long.
-std::string Quote(std::string_view piece) {
+TPhrase Quote(std::string_view piece) {
     constexpr std::size_t Longest = 24;
     std::string inner = piece.size() <= Longest
                             ? Utf8(piece)
                             : Utf8(piece.substr(0, Longest - 8)) + "…" + Utf8(piece.substr(piece.size() - 7));
-    return "„" + inner + "“";
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "„%1“"), {Plain(inner)});
 }
 
 // Up to six significant digits, "1e10" rather than "1e+10", a minus sign.
@@ -53,122 +56,159 @@ std::string Number(double v) {
     return s;
 }
 
-std::string Position(std::size_t index) { return "Stelle " + std::to_string(index + 1); }
+TPhrase Num(double v) { return Plain(Number(v)); }
+template <class N>
+TPhrase Whole(N n) {
+    return Plain(std::to_string(n));
+}
+
+TPhrase Position(std::size_t index) { return TPhrase(FPLOT3D_TEXT("DrawingReport", "Stelle %1"), {Whole(index + 1)}); }
+
+// " (Stelle 5)" after a sentence's subject.
+TPhrase InBrackets(TPhrase p) { return Plain(" (") + std::move(p) + Plain(")"); }
 
 // "ist das Argument von LN nicht positiv" and the like: what went wrong at
 // the step, as the rest of a sentence.
-std::string StepPhrase(const fktint::StatusReport& s) {
-    const std::string name(s.function);
+TPhrase StepPhrase(const fktint::StatusReport& s) {
+    const TPhrase name = Plain(std::string(s.function));
+    const std::string n = name.Text();
     const double a = s.right;
+    const auto says = [](texts::TSource t, std::vector<TPhrase> fill = {}) { return TPhrase(t, std::move(fill)); };
     switch (s.cause) {
         case Cause::Limited:
-            return "ist der Wert größer als 1e10 und wird auf 1e10 begrenzt";
+            return says(FPLOT3D_TEXT("DrawingReport", "ist der Wert größer als 1e10 und wird auf 1e10 begrenzt"));
         case Cause::Function:
             if (s.status == Status::Domain) {
-                if ((name == "LN" || name == "LG" || name == "LD") && a <= 0)
-                    return "ist das Argument von " + name + " nicht positiv (" + name + " gibt es nur für Werte über 0)";
-                if ((name == "SQRT" || name == "WURZEL" || name == "WURZEL4" || name == "W4") && a < 0)
-                    return "ist das Argument von " + name + " negativ";
-                if ((name == "ARCSIN" || name == "ARCCOS") && std::fabs(a) > 1)
-                    return "liegt das Argument von " + name + " nicht zwischen −1 und 1";
-                return "liegt das Argument von " + name + " außerhalb ihres Bereichs (" + name + "(" + Number(a) +
-                       ") geht nicht)";
+                if ((n == "LN" || n == "LG" || n == "LD") && a <= 0)
+                    return says(FPLOT3D_TEXT("DrawingReport",
+                                             "ist das Argument von %1 nicht positiv (%1 gibt es nur für Werte über 0)"),
+                                {name});
+                if ((n == "SQRT" || n == "WURZEL" || n == "WURZEL4" || n == "W4") && a < 0)
+                    return says(FPLOT3D_TEXT("DrawingReport", "ist das Argument von %1 negativ"), {name});
+                if ((n == "ARCSIN" || n == "ARCCOS") && std::fabs(a) > 1)
+                    return says(FPLOT3D_TEXT("DrawingReport", "liegt das Argument von %1 nicht zwischen −1 und 1"), {name});
+                return says(FPLOT3D_TEXT("DrawingReport", "liegt das Argument von %1 außerhalb ihres Bereichs (%1(%2) geht nicht)"),
+                            {name, Num(a)});
             }
-            if (name.size() == 2 && name[0] == 'F') return "ist die Funktion " + name + " nicht festgelegt";
-            if (s.status == Status::Limited) return "ist " + name + "(" + Number(a) + ") nicht darstellbar (Polstelle oder zu groß)";
-            if (s.status == Status::Unreadable) return "ist " + name + "(" + Number(a) + ") zu groß oder nicht erlaubt";
-            if (s.status == Status::StepFunction) return "wurde die Stufenfunktion " + name + " benutzt";
-            return "hat " + name + " den Status gelöscht";
+            if (n.size() == 2 && n[0] == 'F') return says(FPLOT3D_TEXT("DrawingReport", "ist die Funktion %1 nicht festgelegt"), {name});
+            if (s.status == Status::Limited)
+                return says(FPLOT3D_TEXT("DrawingReport", "ist %1(%2) nicht darstellbar (Polstelle oder zu groß)"), {name, Num(a)});
+            if (s.status == Status::Unreadable)
+                return says(FPLOT3D_TEXT("DrawingReport", "ist %1(%2) zu groß oder nicht erlaubt"), {name, Num(a)});
+            if (s.status == Status::StepFunction)
+                return says(FPLOT3D_TEXT("DrawingReport", "wurde die Stufenfunktion %1 benutzt"), {name});
+            return says(FPLOT3D_TEXT("DrawingReport", "hat %1 den Status gelöscht"), {name});
         case Cause::Operator:
-            if (s.status == Status::Limited) return "wächst die Potenz über 1e10 und wird auf 1e10 begrenzt";
+            if (s.status == Status::Limited)
+                return says(FPLOT3D_TEXT("DrawingReport", "wächst die Potenz über 1e10 und wird auf 1e10 begrenzt"));
             switch (s.op) {
                 case '/':
-                    return s.right == 0 ? "wird durch 0 geteilt" : "wird der Quotient unendlich groß";
+                    return s.right == 0 ? says(FPLOT3D_TEXT("DrawingReport", "wird durch 0 geteilt"))
+                                        : says(FPLOT3D_TEXT("DrawingReport", "wird der Quotient unendlich groß"));
                 case '%':
-                    return "wird beim Rest % durch 0 geteilt";
+                    return says(FPLOT3D_TEXT("DrawingReport", "wird beim Rest % durch 0 geteilt"));
                 case '*':
                 case fktint::MiddleDot:
-                    return "ist ein Faktor 1e10 oder größer";
+                    return says(FPLOT3D_TEXT("DrawingReport", "ist ein Faktor 1e10 oder größer"));
                 case '#':
-                    return "ist das Produkt im geometrischen Mittel # negativ";
+                    return says(FPLOT3D_TEXT("DrawingReport", "ist das Produkt im geometrischen Mittel # negativ"));
                 case '~':
-                    return "lässt sich der Binomialkoeffizient ~ nicht bilden";
+                    return says(FPLOT3D_TEXT("DrawingReport", "lässt sich der Binomialkoeffizient ~ nicht bilden"));
                 case '^':
                 case '\\':
                     if (s.left < 0 && s.op == '^' && std::trunc(s.right) != s.right)
-                        return "hat die Potenz eine negative Basis und keinen ganzen Exponenten";
-                    return "lässt sich die Potenz nicht bilden (zu groß, ungeeignete Basis, oder nach einem "
-                           "früheren Fehler)";
+                        return says(FPLOT3D_TEXT("DrawingReport",
+                                                 "hat die Potenz eine negative Basis und keinen ganzen Exponenten"));
+                    return says(FPLOT3D_TEXT("DrawingReport",
+                                             "lässt sich die Potenz nicht bilden (zu groß, ungeeignete Basis, oder nach einem "
+                                             "früheren Fehler)"));
                 default:
-                    return "läuft die Rechnung mit " + std::string(1, static_cast<char>(s.op)) + " über";
+                    return says(FPLOT3D_TEXT("DrawingReport", "läuft die Rechnung mit %1 über"),
+                                {Plain(std::string(1, static_cast<char>(s.op)))});
             }
         default:
-            return "kann der Term nicht gelesen werden";
+            return says(FPLOT3D_TEXT("DrawingReport", "kann der Term nicht gelesen werden"));
     }
 }
 
 // Why reading stopped before c, the character at index.
-std::string StopReason(std::string_view formula, std::size_t readLength, std::size_t index) {
+TPhrase StopReason(std::string_view formula, std::size_t readLength, std::size_t index) {
     const auto c = static_cast<unsigned char>(formula[index]);
-    const std::string at = Quote(formula.substr(index, 1)) + " (" + Position(index) + ")";
-    if (c == 0xB2 || c == 0xB3) return at + " ist kein Rechenzeichen; Potenzen schreibt man mit ^, etwa X^2";
+    const TPhrase at = Quote(formula.substr(index, 1)) + InBrackets(Position(index));
+    if (c == 0xB2 || c == 0xB3)
+        return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 ist kein Rechenzeichen; Potenzen schreibt man mit ^, etwa X^2"), {at});
     const int level = fktint::OperatorLevel(c);
-    if (level > 0) return "nach " + at + " fehlt der rechte Operand";
-    if (level == 0) return at + " schließt keine offene Klammer";
+    if (level > 0) return TPhrase(FPLOT3D_TEXT("DrawingReport", "nach %1 fehlt der rechte Operand"), {at});
+    if (level == 0) return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 schließt keine offene Klammer"), {at});
     const std::string fix = Utf8(formula.substr(0, readLength)) + "*" + Utf8(formula.substr(readLength));
-    return "vor " + at + " fehlt ein Rechenzeichen (etwa „" + fix + "“)";
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "vor %1 fehlt ein Rechenzeichen (etwa „%2“)"), {at, Plain(fix)});
 }
 
-std::string ReadingSentences(std::string_view formula, const fktint::ReadingReport& r) {
-    std::string out;
+TPhrase ReadingSentences(std::string_view formula, const fktint::ReadingReport& r) {
+    TPhrase out;
     const std::size_t at = r.errorAt.begin;
     switch (r.firstError) {
         case Cause::EmptyText:
-            return "Es ist kein Funktionsterm eingegeben.";
+            return TPhrase(FPLOT3D_TEXT("DrawingReport", "Es ist kein Funktionsterm eingegeben."));
         case Cause::UnknownName:
-            out = Quote(formula.substr(at, r.errorAt.length)) + " (" + Position(at) +
-                  ") ist kein bekannter Funktionsname; danach wird nicht weiter gelesen.";
+            out = TPhrase(FPLOT3D_TEXT("DrawingReport",
+                                       "%1 (%2) ist kein bekannter Funktionsname; danach wird nicht weiter gelesen."),
+                          {Quote(formula.substr(at, r.errorAt.length)), Position(at)});
             break;
         case Cause::CannotStart:
             if (at < formula.size() && formula[at] >= 'a' && formula[at] <= 'z') {
-                out = Quote(formula.substr(at, 1)) + " (" + Position(at) + "): nur Großbuchstaben sind erlaubt.";
+                out = TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 (%2): nur Großbuchstaben sind erlaubt."),
+                              {Quote(formula.substr(at, 1)), Position(at)});
+            } else if (at < formula.size()) {
+                out = TPhrase(FPLOT3D_TEXT("DrawingReport",
+                                           "Vor %1 (%2) fehlt ein Operand (eine Zahl, X, Y, eine Klammer oder Funktion)."),
+                              {Quote(formula.substr(at, 1)), Position(at)});
             } else {
-                out = (at < formula.size() ? "Vor " + Quote(formula.substr(at, 1)) + " (" + Position(at) + ")"
-                                           : std::string("Am Ende")) +
-                      " fehlt ein Operand (eine Zahl, X, Y, eine Klammer oder Funktion).";
+                out = TPhrase(FPLOT3D_TEXT("DrawingReport",
+                                           "Am Ende fehlt ein Operand (eine Zahl, X, Y, eine Klammer oder Funktion)."));
             }
             break;
         case Cause::TooDeep:
-            out = "Ab " + Position(at) + " sind Klammern und Funktionen tiefer als 256 Ebenen geschachtelt.";
+            out = TPhrase(FPLOT3D_TEXT("DrawingReport", "Ab %1 sind Klammern und Funktionen tiefer als 256 Ebenen geschachtelt."),
+                          {Position(at)});
             break;
         case Cause::NumberTooLong:
-            out = "Die Zahl ab " + Position(at) + " ist zu groß; sie gilt als 1e10.";
+            out = TPhrase(FPLOT3D_TEXT("DrawingReport", "Die Zahl ab %1 ist zu groß; sie gilt als 1e10."), {Position(at)});
             break;
         default:
             break;
     }
     if (r.restIgnored && r.readLength < formula.size()) {
-        if (!out.empty()) out += " ";
+        if (!out.Empty()) out += Plain(" ");
         // After an unknown name or a missing operand the stop says nothing new.
         const bool stopExplains = r.firstError == Cause::None || r.firstError == Cause::NotAnOperator;
-        out += (r.readLength == 0 ? std::string("Nichts") : "Nur " + Quote(formula.substr(0, r.readLength))) +
-               " wurde gelesen" +
-               (stopExplains ? ": " + StopReason(formula, r.readLength, r.readLength)
-                             : ", der Rest " + Quote(formula.substr(r.readLength)) + " nicht") +
-               ".";
+        const TPhrase read = Quote(formula.substr(0, r.readLength));
+        if (stopExplains) {
+            const TPhrase why = StopReason(formula, r.readLength, r.readLength);
+            out += r.readLength == 0 ? TPhrase(FPLOT3D_TEXT("DrawingReport", "Nichts wurde gelesen: %1."), {why})
+                                     : TPhrase(FPLOT3D_TEXT("DrawingReport", "Nur %1 wurde gelesen: %2."), {read, why});
+        } else {
+            const TPhrase rest = Quote(formula.substr(r.readLength));
+            out += r.readLength == 0
+                       ? TPhrase(FPLOT3D_TEXT("DrawingReport", "Nichts wurde gelesen, der Rest %1 nicht."), {rest})
+                       : TPhrase(FPLOT3D_TEXT("DrawingReport", "Nur %1 wurde gelesen, der Rest %2 nicht."), {read, rest});
+        }
     }
     return out;
 }
 
-std::string PointText(int count, int all) {
-    return count == all ? "An allen " + std::to_string(all) + " Punkten"
-                        : "An " + std::to_string(count) + " von " + std::to_string(all) + " Punkten";
+// "An 5 von 100 Punkten" and what happened there.
+TPhrase AtPoints(int count, int all, TPhrase what) {
+    return count == all ? TPhrase(FPLOT3D_TEXT("DrawingReport", "An allen %1 Punkten %2"), {Whole(all), std::move(what)})
+                        : TPhrase(FPLOT3D_TEXT("DrawingReport", "An %1 von %2 Punkten %3"),
+                                  {Whole(count), Whole(all), std::move(what)});
 }
 
 // What the chart shows there: the value, and where it was cut.
-std::string ValueText(double raw, double drawn) {
-    if (raw == drawn || (std::isnan(raw) && std::isnan(drawn))) return "dort ist z = " + Number(drawn);
-    return "dort ist der Wert " + Number(raw) + ", gezeichnet bei z = " + Number(drawn);
+TPhrase ValueText(double raw, double drawn) {
+    if (raw == drawn || (std::isnan(raw) && std::isnan(drawn)))
+        return TPhrase(FPLOT3D_TEXT("DrawingReport", "dort ist z = %1"), {Num(drawn)});
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "dort ist der Wert %1, gezeichnet bei z = %2"), {Num(raw), Num(drawn)});
 }
 
 bool IsBlank(char c) { return c == ' '; }
@@ -230,13 +270,13 @@ std::pair<std::string, std::size_t> WithOperators(std::string_view formula, fkti
 }
 
 // A piece of a long formula around position at.
-std::string Around(std::string_view s, std::size_t at) {
+TPhrase Around(std::string_view s, std::size_t at) {
     constexpr std::size_t Side = 5;
     if (s.size() <= 2 * Side + 2) return Quote(s);
     const std::size_t from = at > Side ? at - Side : 0;
     const std::size_t to = std::min(s.size(), at + Side + 1);
-    return "„" + std::string(from > 0 ? "…" : "") + Utf8(s.substr(from, to - from)) +
-           std::string(to < s.size() ? "…" : "") + "“";
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "„%1“"), {Plain(std::string(from > 0 ? "…" : "") + Utf8(s.substr(from, to - from)) +
+                                                                std::string(to < s.size() ? "…" : ""))});
 }
 
 std::string Powers(std::string_view f) {
@@ -271,36 +311,40 @@ std::optional<TUpsideDown> UpsideDown(const std::optional<sampling::TFieldValues
     return std::nullopt;
 }
 
-std::string UpsideDownHeadline(const TUpsideDown& u) {
-    const std::string axis(1, u.axis);
-    if (u.low == u.high) return axis + "-Grenzen gleich (" + Number(u.low) + "): eine ändern.";
-    return axis + "-Grenzen tauschen: " + Number(u.low) + " liegt über " + Number(u.high) + ".";
+TPhrase UpsideDownHeadline(const TUpsideDown& u) {
+    const TPhrase axis = Plain(std::string(1, u.axis));
+    if (u.low == u.high) return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1-Grenzen gleich (%2): eine ändern."), {axis, Num(u.low)});
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1-Grenzen tauschen: %2 liegt über %3."), {axis, Num(u.low), Num(u.high)});
 }
 
-std::string UpsideDownMessage(const TUpsideDown& u) {
-    const std::string axis(1, u.axis);
-    const std::string fields = "die beiden Felder bei „< " + axis + " <“";
+TPhrase UpsideDownMessage(const TUpsideDown& u) {
+    const TPhrase axis = Plain(std::string(1, u.axis));
+    const TPhrase fields = TPhrase(FPLOT3D_TEXT("DrawingReport", "die beiden Felder bei „< %1 <“"), {axis});
     if (u.low == u.high)
-        return "Untere und obere " + axis + "-Grenze sind beide " + Number(u.low) + "; eine davon in " + fields +
-               " ändern.";
-    return "Die untere " + axis + "-Grenze (" + Number(u.low) + ") liegt nicht unter der oberen (" + Number(u.high) +
-           "); " + fields + " tauschen.";
+        return TPhrase(FPLOT3D_TEXT("DrawingReport", "Untere und obere %1-Grenze sind beide %2; eine davon in %3 ändern."),
+                       {axis, Num(u.low), fields});
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "Die untere %1-Grenze (%2) liegt nicht unter der oberen (%3); %4 tauschen."),
+                   {axis, Num(u.low), Num(u.high), fields});
 }
 
-constexpr std::string_view FitAction = "Darstellung → z-Bereich anpassen";
-constexpr std::string_view GapsAction = "Darstellung → Undefinierte Punkte auslassen";
+// The menu items that help, named as the menu shows them.
+TPhrase FitAction() { return TPhrase(FPLOT3D_TEXT("DrawingReport", "Darstellung → z-Bereich anpassen")); }
+TPhrase GapsAction() { return TPhrase(FPLOT3D_TEXT("DrawingReport", "Darstellung → Undefinierte Punkte auslassen")); }
 
-std::string CutMessage(const TCutValues& c, int allPoints) {
-    std::string where;
-    if (c.above > 0) where = "über z = " + Number(c.zHigh) + " an " + std::to_string(c.above);
-    if (c.below > 0)
-        where += (where.empty() ? "" : " und ") + std::string("unter z = ") + Number(c.zLow) + " an " +
-                 std::to_string(c.below);
-    std::string extremes;
-    if (c.above > 0) extremes = "größter Wert " + Number(c.largest);
-    if (c.below > 0) extremes += (extremes.empty() ? "" : ", ") + std::string("kleinster Wert ") + Number(c.smallest);
-    return "Werte " + where + " von " + std::to_string(allPoints) + " Punkten abgeschnitten (" + extremes + ") – " +
-           std::string(FitAction) + ".";
+TPhrase CutMessage(const TCutValues& c, int allPoints) {
+    TPhrase above, below;
+    if (c.above > 0) above = TPhrase(FPLOT3D_TEXT("DrawingReport", "über z = %1 an %2"), {Num(c.zHigh), Whole(c.above)});
+    if (c.below > 0) below = TPhrase(FPLOT3D_TEXT("DrawingReport", "unter z = %1 an %2"), {Num(c.zLow), Whole(c.below)});
+    const TPhrase where = above.Empty() || below.Empty() ? above + below
+                                                         : TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 und %2"), {above, below});
+    TPhrase extremes;
+    if (c.above > 0) extremes = TPhrase(FPLOT3D_TEXT("DrawingReport", "größter Wert %1"), {Num(c.largest)});
+    if (c.below > 0) {
+        if (!extremes.Empty()) extremes += Plain(", ");
+        extremes += TPhrase(FPLOT3D_TEXT("DrawingReport", "kleinster Wert %1"), {Num(c.smallest)});
+    }
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "Werte %1 von %2 Punkten abgeschnitten (%3) – %4."),
+                   {where, Whole(allPoints), extremes, FitAction()});
 }
 
 // Undefined points the gaps option would leave out: failed, not unreadable
@@ -399,117 +443,137 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
     return report;
 }
 
-std::string Message(const TDrawingReport& report) {
+TPhrase MessagePhrase(const TDrawingReport& report) {
     if (report.Clean()) return {};
     const auto upsideDown = UpsideDown(report.options.fields);
-    std::string out = upsideDown ? UpsideDownMessage(*upsideDown) : std::string();
-    const auto add = [&out](const std::string& sentence) {
-        if (sentence.empty()) return;
-        if (!out.empty()) out += " ";
-        out += sentence;
+    TPhrase out = upsideDown ? UpsideDownMessage(*upsideDown) : TPhrase();
+    const auto add = [&out](TPhrase sentence) {
+        if (sentence.Empty()) return;
+        if (!out.Empty()) out += Plain(" ");
+        out += std::move(sentence);
     };
     add(ReadingSentences(report.formula, report.reading));
     const fktint::ReadingReport& r = report.reading;
     const std::string_view f = report.formula;
     if (const std::size_t left = LeftSideLength(f); left > 0) {
-        add(Quote(TrimmedFront(f.substr(0, left))) + " gehört nicht in das Feld: dort steht nur die rechte Seite, " +
-            Quote(TrimmedFront(f.substr(left))) + ".");
+        add(TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 gehört nicht in das Feld: dort steht nur die rechte Seite, %2."),
+                    {Quote(TrimmedFront(f.substr(0, left))), Quote(TrimmedFront(f.substr(left)))}));
     } else if (UnknownExponential(f, r)) {
-        add("Die e-Funktion schreibt man EXP(…) oder mit der Eulerschen Zahl É als É^….");
+        add(TPhrase(FPLOT3D_TEXT("DrawingReport", "Die e-Funktion schreibt man EXP(…) oder mit der Eulerschen Zahl É als É^….")));
     }
-    const bool readingTold = !out.empty();
+    const bool readingTold = !out.Empty();
     constexpr std::size_t Shown = 3;
     for (std::size_t n = 0; n < report.failures.size() && n < Shown; ++n) {
         const TFailureGroup& g = report.failures[n];
-        std::string sentence = PointText(g.count, report.allPoints);
+        TPhrase what;
         if (fktint::IsReadingCause(g.step.cause) && readingTold) {
-            sentence += " gilt darum Status 1";
+            what = TPhrase(FPLOT3D_TEXT("DrawingReport", "gilt darum Status 1"));
         } else if (g.step.cause == Cause::None) {
-            sentence += " endet die Rechnung mit Status " + std::to_string(fktint::StatusCode(g.step.status)) + " (nicht näher untersucht)";
+            what = TPhrase(FPLOT3D_TEXT("DrawingReport", "endet die Rechnung mit Status %1 (nicht näher untersucht)"),
+                           {Whole(fktint::StatusCode(g.step.status))});
         } else {
-            sentence.push_back(' ');
-            sentence += StepPhrase(g.step);
-            if (g.step.cause != Cause::Limited && g.step.at.length > 0) {
-                sentence += " (" + Position(g.step.at.begin) + ")";
-            }
+            what = StepPhrase(g.step);
+            if (g.step.cause != Cause::Limited && g.step.at.length > 0) what += InBrackets(Position(g.step.at.begin));
         }
-        if (g.count < report.allPoints) sentence += ", zuerst bei x = " + Number(g.x) + ", y = " + Number(g.y);
-        if (g.sameValue) sentence += "; " + ValueText(g.raw, g.drawn);
-        if (!out.empty()) out += " ";
-        out += sentence + ".";
+        TPhrase sentence = AtPoints(g.count, report.allPoints, std::move(what));
+        if (g.count < report.allPoints)
+            sentence += TPhrase(FPLOT3D_TEXT("DrawingReport", ", zuerst bei x = %1, y = %2"), {Num(g.x), Num(g.y)});
+        if (g.sameValue) sentence += Plain("; ") + ValueText(g.raw, g.drawn);
+        if (!out.Empty()) out += Plain(" ");
+        out += std::move(sentence) + Plain(".");
     }
-    if (report.failures.size() > Shown) out += " Dazu kommen Punkte mit weiteren Fehlern.";
-    if (GapsWouldHelp(report)) add(std::string(GapsAction) + " lässt diese Punkte aus, statt sie beim Ersatzwert zu zeichnen.");
+    if (report.failures.size() > Shown)
+        out += Plain(" ") + TPhrase(FPLOT3D_TEXT("DrawingReport", "Dazu kommen Punkte mit weiteren Fehlern."));
+    if (GapsWouldHelp(report))
+        add(TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 lässt diese Punkte aus, statt sie beim Ersatzwert zu zeichnen."),
+                    {GapsAction()}));
     if (!upsideDown && (report.cut.above > 0 || report.cut.below > 0)) add(CutMessage(report.cut, report.allPoints));
     return out;
 }
 
-std::string Headline(const TDrawingReport& report) {
+std::string Message(const TDrawingReport& report) { return MessagePhrase(report).Text(); }
+
+TPhrase HeadlinePhrase(const TDrawingReport& report) {
     if (report.Clean()) return {};
     if (const auto u = UpsideDown(report.options.fields)) return UpsideDownHeadline(*u);
     const fktint::ReadingReport& r = report.reading;
     const std::string_view f = report.formula;
-    if (r.firstError == Cause::EmptyText) return "Kein Funktionsterm eingegeben.";
-    if (std::string s = Suggestion(f, r); !s.empty()) return s;
+    if (r.firstError == Cause::EmptyText) return TPhrase(FPLOT3D_TEXT("DrawingReport", "Kein Funktionsterm eingegeben."));
+    if (TPhrase s = SuggestionPhrase(f, r); !s.Empty()) return s;
     if (r.firstError == Cause::UnknownName) {
-        return Quote(f.substr(r.errorAt.begin, r.errorAt.length)) + " ist unbekannt.";
+        return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 ist unbekannt."), {Quote(f.substr(r.errorAt.begin, r.errorAt.length))});
     }
     if (r.firstError != Cause::None || r.restIgnored) {
-        if (r.readLength == 0 || r.readLength >= f.size()) return "Der Term kann nicht gelesen werden.";
-        return "Nur " + Quote(f.substr(0, r.readLength)) + " gelesen, ab " + Quote(f.substr(r.readLength, 1)) +
-               " nicht.";
+        if (r.readLength == 0 || r.readLength >= f.size())
+            return TPhrase(FPLOT3D_TEXT("DrawingReport", "Der Term kann nicht gelesen werden."));
+        return TPhrase(FPLOT3D_TEXT("DrawingReport", "Nur %1 gelesen, ab %2 nicht."),
+                       {Quote(f.substr(0, r.readLength)), Quote(f.substr(r.readLength, 1))});
     }
-    if (report.failures.empty()) return "z-Werte abgeschnitten: z-Bereich anpassen.";
+    if (report.failures.empty()) return TPhrase(FPLOT3D_TEXT("DrawingReport", "z-Werte abgeschnitten: z-Bereich anpassen."));
     // What first, then where: the label has room for two short lines.
     const TFailureGroup& g = report.failures.front();
     const fktint::StatusReport& s = g.step;
-    std::string what;
+    const TPhrase name = Plain(std::string(s.function));
+    const TPhrase code = Whole(fktint::StatusCode(s.status));
+    TPhrase what;
     if (s.cause == Cause::Function && s.status == Status::Domain) {
-        what = std::string(s.function) + " nicht definiert";
+        what = TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 nicht definiert"), {name});
     } else if (s.cause == Cause::Function) {
-        what = std::string(s.function) + " meldet Status " + std::to_string(fktint::StatusCode(s.status));
+        what = TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 meldet Status %2"), {name, code});
     } else if (s.cause == Cause::Operator && s.op == '/' && s.status == Status::Domain && s.right == 0) {
-        what = "Division durch 0";
+        what = TPhrase(FPLOT3D_TEXT("DrawingReport", "Division durch 0"));
     } else if ((s.cause == Cause::Operator || s.cause == Cause::Limited) && s.status == Status::Limited) {
-        what = "Über 1e10 begrenzt";
+        what = TPhrase(FPLOT3D_TEXT("DrawingReport", "Über 1e10 begrenzt"));
     } else if (s.cause == Cause::Operator) {
-        what = "Fehler bei " + Quote(std::string(1, static_cast<char>(s.op)));
+        what = TPhrase(FPLOT3D_TEXT("DrawingReport", "Fehler bei %1"), {Quote(std::string(1, static_cast<char>(s.op)))});
     } else {
-        what = "Status " + std::to_string(fktint::StatusCode(s.status));
+        what = TPhrase(FPLOT3D_TEXT("DrawingReport", "Status %1"), {code});
     }
-    if (GapsWouldHelp(report)) return what + ": Undef. Punkte auslassen";
+    if (GapsWouldHelp(report)) return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1: Undef. Punkte auslassen"), {what});
     const int all = report.allPoints;
-    const std::string where = g.count == all ? "an allen " + std::to_string(all) + " Punkten"
-                                             : "an " + std::to_string(g.count) + " von " + std::to_string(all) +
-                                                   " Punkten";
-    return what + " " + where + ".";
+    const TPhrase where = g.count == all ? TPhrase(FPLOT3D_TEXT("DrawingReport", "an allen %1 Punkten"), {Whole(all)})
+                                         : TPhrase(FPLOT3D_TEXT("DrawingReport", "an %1 von %2 Punkten"),
+                                                   {Whole(g.count), Whole(all)});
+    return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 %2."), {what, where});
 }
 
-std::string Suggestion(std::string_view formula, const fktint::ReadingReport& r) {
+std::string Headline(const TDrawingReport& report) { return HeadlinePhrase(report).Text(); }
+
+TPhrase SuggestionPhrase(std::string_view formula, const fktint::ReadingReport& r) {
     if (const std::size_t left = LeftSideLength(formula); left > 0)
-        return Quote(TrimmedFront(formula.substr(0, left))) + " weglassen: " +
-               Quote(TrimmedFront(formula.substr(left))) + ".";
-    if (UnknownExponential(formula, r)) return "Statt „E^“: „EXP(…)“ oder „É^…“.";
+        return TPhrase(FPLOT3D_TEXT("DrawingReport", "%1 weglassen: %2."),
+                       {Quote(TrimmedFront(formula.substr(0, left))), Quote(TrimmedFront(formula.substr(left)))});
+    if (UnknownExponential(formula, r)) return TPhrase(FPLOT3D_TEXT("DrawingReport", "Statt „E^“: „EXP(…)“ oder „É^…“."));
     if (!r.restIgnored || r.readLength >= formula.size()) return {};
     const auto stop = static_cast<unsigned char>(formula[r.readLength]);
-    if (stop == 0xB2 || stop == 0xB3) return "Potenz mit ^: " + Quote(Powers(formula)) + ".";
+    if (stop == 0xB2 || stop == 0xB3) return TPhrase(FPLOT3D_TEXT("DrawingReport", "Potenz mit ^: %1."), {Quote(Powers(formula))});
     if (MissingOperatorAt(formula, r)) {
         const auto [mended, at] = WithOperators(formula, r);
-        return "Rechenzeichen fehlt: " + Around(mended, at) + "?";
+        return TPhrase(FPLOT3D_TEXT("DrawingReport", "Rechenzeichen fehlt: %1?"), {Around(mended, at)});
     }
     return {};
 }
 
-std::string ExplainEvaluation(std::string_view formula, const fktint::Explanation& e) {
-    std::string out = ReadingSentences(formula, e.reading);
+std::string Suggestion(std::string_view formula, const fktint::ReadingReport& reading) {
+    return SuggestionPhrase(formula, reading).Text();
+}
+
+TPhrase EvaluationPhrase(std::string_view formula, const fktint::Explanation& e) {
+    TPhrase out = ReadingSentences(formula, e.reading);
     const fktint::StatusReport& s = e.status;
-    if ((s.status == Status::Unreadable || s.status == Status::Domain || s.status == Status::Limited) && !(fktint::IsReadingCause(s.cause) && !out.empty())) {
-        std::string sentence = "Status " + std::to_string(fktint::StatusCode(s.status)) + ": hier " + StepPhrase(s);
-        if (s.cause != Cause::Limited && s.at.length > 0) sentence += " (" + Position(s.at.begin) + ")";
-        if (!out.empty()) out += " ";
-        out += sentence + "; Ersatzwert " + Number(s.stepValue) + ".";
+    if ((s.status == Status::Unreadable || s.status == Status::Domain || s.status == Status::Limited) &&
+        !(fktint::IsReadingCause(s.cause) && !out.Empty())) {
+        TPhrase here = StepPhrase(s);
+        if (s.cause != Cause::Limited && s.at.length > 0) here += InBrackets(Position(s.at.begin));
+        if (!out.Empty()) out += Plain(" ");
+        out += TPhrase(FPLOT3D_TEXT("DrawingReport", "Status %1: hier %2; Ersatzwert %3."),
+                       {Whole(fktint::StatusCode(s.status)), here, Num(s.stepValue)});
     }
     return out;
+}
+
+std::string ExplainEvaluation(std::string_view formula, const fktint::Explanation& e) {
+    return EvaluationPhrase(formula, e).Text();
 }
 
 }  // namespace diagnosis

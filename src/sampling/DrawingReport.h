@@ -2,7 +2,8 @@
 // The explanation of a drawing in words a pupil understands: how far the
 // formula was read, and which points failed, how and with what value. Built
 // after the sampling from what it recorded, never during it. No widgets:
-// fplot3d-eval uses the same sentences.
+// fplot3d-eval uses the same sentences. Each is also a texts::TPhrase, for
+// the window to show in its language.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Phrase.h"
 #include "TMatrix.h"
 #include "diagnosis.h"
 #include "sampling.h"
@@ -69,18 +71,22 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
 
 // The window's message (UTF-8, German); empty for a clean drawing.
 std::string Message(const TDrawingReport& report);
+texts::TPhrase MessagePhrase(const TDrawingReport& report);
 // Its gist in one short sentence, for little room: what to change where a
 // change is known (the mended formula, an option to switch on, the interval
 // to turn round), else what went wrong.
 std::string Headline(const TDrawingReport& report);
+texts::TPhrase HeadlinePhrase(const TDrawingReport& report);
 
 // What to change in a formula that was not read to its end, from its text
 // alone: a missing operator, "E^", a leading "Z=" or "F(X,Y)=", "X²".
 // Empty where no change is known.
 std::string Suggestion(std::string_view formula, const fktint::ReadingReport& reading);
+texts::TPhrase SuggestionPhrase(std::string_view formula, const fktint::ReadingReport& reading);
 
 // The sentences for one evaluation of formula (fplot3d-eval --explain),
 // positions in formula; empty when it was read to its end with status 0 or 3.
 std::string ExplainEvaluation(std::string_view formula, const fktint::Explanation& e);
+texts::TPhrase EvaluationPhrase(std::string_view formula, const fktint::Explanation& e);
 
 }  // namespace diagnosis

@@ -74,9 +74,11 @@ std::string LimitText(double limit, const TZFit& fit) {
     return FormatNumber(limit, 1, std::min(decimals, 20));
 }
 
-std::string NoFitReason() {
-    return "Kein Punkt hat einen eigenen Wert (alle sind nicht definiert oder begrenzt); die z-Grenzen bleiben, "
-           "wie sie sind.";
+texts::TPhrase NoFitReasonPhrase() {
+    return texts::TPhrase(FPLOT3D_TEXT("ZFit", "Kein Punkt hat einen eigenen Wert (alle sind nicht definiert oder "
+                                               "begrenzt); die z-Grenzen bleiben, wie sie sind."));
 }
+
+std::string NoFitReason() { return NoFitReasonPhrase().Text(); }
 
 }  // namespace sampling

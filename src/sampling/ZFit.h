@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FieldText.h"
+#include "Phrase.h"
 #include "sampling.h"
 
 namespace sampling {
@@ -36,5 +37,6 @@ std::string LimitText(double limit, const TZFit& fit);
 
 // Why FitZ found nothing to fit (German, UTF-8).
 std::string NoFitReason();
+texts::TPhrase NoFitReasonPhrase();
 
 }  // namespace sampling
