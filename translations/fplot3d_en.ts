@@ -907,6 +907,93 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 muss %2 sein, nicht %3.</source>
+        <translation>%1 must be %2, not %3.</translation>
+    </message>
+    <message>
+        <source>ein Text in Anführungszeichen (&quot;…&quot;)</source>
+        <translation>a text in quotation marks (&quot;…&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 ist länger als %2 Zeichen.</source>
+        <translation>%1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1</source>
+        <translation>a whole number from %1</translation>
+    </message>
+    <message>
+        <source>eine Zahl von %1 (mit Dezimalpunkt geschrieben)</source>
+        <translation>a number from %1 (written with a decimal point)</translation>
+    </message>
+    <message>
+        <source>eine Farbe der Form #RRGGBB</source>
+        <translation>a colour of the form #RRGGBB</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>ein Wagenrücklauf ohne Zeilenende; die Datei ist keine Sitzung.</source>
+        <translation>a carriage return without a line end; the file is not a session.</translation>
+    </message>
+    <message>
+        <source>die Datei enthält Binärdaten (Steuerzeichen) und ist keine Sitzung.</source>
+        <translation>the file holds binary data (control characters) and is not a session.</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein UTF-8-Text und keine Sitzung.</source>
+        <translation>the file is not UTF-8 text and not a session.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als 1 MB und damit keine Sitzung.</source>
+        <translation>The file is larger than 1 MB, so it is not a session.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Sitzung von Flächenfunktion: ihre erste Zeile muss %1 lauten.</source>
+        <translation>The file is not a Flächenfunktion session: its first line must read %1.</translation>
+    </message>
+    <message>
+        <source>die Versionsangabe %1 ist keine Zahl.</source>
+        <translation>the version %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>Die Sitzung hat die Version %1; dieses Programm liest Sitzungen bis zur Version %2.</source>
+        <translation>The session has version %1; this program reads sessions up to version %2.</translation>
+    </message>
+    <message>
+        <source>kein Eintrag der Form „Name = Wert“: %1.</source>
+        <translation>no entry of the form “name = value”: %1.</translation>
+    </message>
+    <message>
+        <source>den Eintrag %1 gibt es in einer Sitzung der Version %2 nicht.</source>
+        <translation>a session of version %2 has no entry %1.</translation>
+    </message>
+    <message>
+        <source>der Eintrag %1 steht ein zweites Mal in der Datei.</source>
+        <translation>the entry %1 is in the file a second time.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 fehlt.</source>
+        <translation>The entry %1 is missing.</translation>
+    </message>
+</context>
+<context>
     <name>TExplainer</name>
     <message>
         <source>Das Formelfeld fasst höchstens %1 Zeichen; was darüber hinaus eingefügt wurde, fehlt.</source>

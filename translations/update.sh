@@ -13,7 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 ts="$here/fplot3d_en.ts"
 sources=("$root/src/main" "$root/src/plot3d" "$root/src/picture" "$root/src/safefile" "$root/src/fktint"
-         "$root/src/sampling")
+         "$root/src/sampling" "$root/src/session")
 # The Qt-free libraries mark their texts with macros of their own (src/texts/Phrase.h).
 aliases=QT_TRANSLATE_NOOP+=FPLOT3D_NOOP,QT_TRANSLATE_NOOP+=FPLOT3D_TEXT
 lupdate="$(command -v lupdate || true)"

@@ -28,6 +28,7 @@
 #include "AnimationPlan.h"
 #include "Caption.h"
 #include "FileChoice.h"
+#include "LibraryTexts.h"
 #include "PictureCommands.h"
 #include "PictureExport.h"
 #include "SessionRender.h"
@@ -204,8 +205,9 @@ bool TLessonCommands::OpenFile(const QString& fileName) {
     const QByteArray bytes = file.read(static_cast<qint64>(session::MaxFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return refuse(tr("Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()));
-    const session::TReadResult read = session::ReadSession(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (const auto* reason = std::get_if<std::string>(&read)) return refuse(QString::fromStdString(*reason));
+    const session::TPhrasedReadResult read =
+        session::ReadSessionPhrased(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (const auto* reason = std::get_if<texts::TPhrase>(&read)) return refuse(Translated(*reason));
     lastFolder_ = info.absolutePath();
     window_.ApplySession(std::get<session::TSession>(read));
     return true;

@@ -146,9 +146,17 @@ struct TWriter {
 
 // --- Reading -----------------------------------------------------------------
 
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+using texts::Plain;
+using texts::TPhrase;
 
-std::string LineNo(std::size_t line) { return "Zeile " + std::to_string(line) + ": "; }
+TPhrase Quoted(std::string_view text) { return TPhrase(FPLOT3D_TEXT("Session", "„%1“"), {Plain(std::string(text))}); }
+
+TPhrase Whole(std::size_t n) { return Plain(std::to_string(n)); }
+
+// What is wrong in one line of the file.
+TPhrase AtLine(std::size_t line, TPhrase what) {
+    return TPhrase(FPLOT3D_TEXT("Session", "Zeile %1: %2"), {Whole(line), std::move(what)});
+}
 
 // The length of the UTF-8 sequence at the start of s, 0 when it is not one.
 std::size_t Utf8Length(std::string_view s) {
@@ -184,14 +192,14 @@ std::size_t Utf16Units(std::string_view s) {
 }
 
 // A value shown in a message: cut at a character boundary when long.
-std::string Shown(std::string_view value) {
+TPhrase Shown(std::string_view value) {
     constexpr std::size_t MaxShown = 40;
     std::size_t k = 0, chars = 0;
     while (k < value.size() && chars < MaxShown) {
         k += Utf8Length(value.substr(k));
         ++chars;
     }
-    return Quoted(value.substr(0, k)) + (k < value.size() ? " …" : "");
+    return Quoted(value.substr(0, k)) + Plain(k < value.size() ? " …" : "");
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -251,12 +259,11 @@ std::optional<std::string> Unquoted(std::string_view v) {
     return out;
 }
 
-std::string Range(double min, double max) {
-    std::string out;
-    AppendNumber(out, min);
-    out += " bis ";
-    AppendNumber(out, max);
-    return out;
+TPhrase Range(double min, double max) {
+    std::string low, high;
+    AppendNumber(low, min);
+    AppendNumber(high, max);
+    return TPhrase(FPLOT3D_TEXT("Session", "%1 bis %2"), {Plain(low), Plain(high)});
 }
 
 // Puts one entry's value into the session; the reason when it does not fit.
@@ -266,59 +273,67 @@ struct TReader {
     std::string_view value;
     std::size_t line;
 
-    std::string Must(std::string_view what) const {
-        return LineNo(line) + Quoted(key) + " muss " + std::string(what) + " sein, nicht " + Shown(value) + ".";
+    TPhrase Must(TPhrase what) const {
+        return AtLine(line, TPhrase(FPLOT3D_TEXT("Session", "%1 muss %2 sein, nicht %3."), {Quoted(key), what, Shown(value)}));
     }
 
-    std::optional<std::string> operator()(const TText& t) const {
+    std::optional<TPhrase> operator()(const TText& t) const {
         auto text = Unquoted(value);
-        if (!text) return Must("ein Text in Anführungszeichen (\"…\")");
+        if (!text) return Must(TPhrase(FPLOT3D_TEXT("Session", "ein Text in Anführungszeichen (\"…\")")));
         if (Utf16Units(*text) > t.maxUnits)
-            return LineNo(line) + Quoted(key) + " ist länger als " + std::to_string(t.maxUnits) + " Zeichen.";
+            return AtLine(line, TPhrase(FPLOT3D_TEXT("Session", "%1 ist länger als %2 Zeichen."),
+                                        {Quoted(key), Whole(t.maxUnits)}));
         s.*t.member = std::move(*text);
         return std::nullopt;
     }
-    std::optional<std::string> operator()(const TWhole& w) const {
+    std::optional<TPhrase> operator()(const TWhole& w) const {
         const auto v = Parsed<int>(value);
-        if (!v || *v < w.min || *v > w.max) return Must("eine ganze Zahl von " + Range(w.min, w.max));
+        if (!v || *v < w.min || *v > w.max)
+            return Must(TPhrase(FPLOT3D_TEXT("Session", "eine ganze Zahl von %1"), {Range(w.min, w.max)}));
         s.*w.member = *v;
         return std::nullopt;
     }
-    std::optional<std::string> operator()(const TNumber& n) const {
+    std::optional<TPhrase> operator()(const TNumber& n) const {
         const auto v = Parsed<double>(value);
         if (!v || !(*v >= n.min && *v <= n.max))
-            return Must("eine Zahl von " + Range(n.min, n.max) + " (mit Dezimalpunkt geschrieben)");
+            return Must(TPhrase(FPLOT3D_TEXT("Session", "eine Zahl von %1 (mit Dezimalpunkt geschrieben)"), {Range(n.min, n.max)}));
         s.*n.member = *v;
         return std::nullopt;
     }
-    std::optional<std::string> operator()(const TSwitch& b) const {
-        if (value != On && value != Off) return Must(Quoted(On) + " oder " + Quoted(Off));
+    std::optional<TPhrase> operator()(const TSwitch& b) const {
+        if (value != On && value != Off) return Must(Either(Quoted(On), Quoted(Off)));
         s.*b.member = value == On;
         return std::nullopt;
     }
-    std::optional<std::string> operator()(const TColour& c) const {
+    std::optional<TPhrase> operator()(const TColour& c) const {
         std::uint32_t rgb = 0;
-        if (value.size() != 7 || value[0] != '#' || !IsHex(value.substr(1))) return Must("eine Farbe der Form #RRGGBB");
+        if (value.size() != 7 || value[0] != '#' || !IsHex(value.substr(1)))
+            return Must(TPhrase(FPLOT3D_TEXT("Session", "eine Farbe der Form #RRGGBB")));
         compat::from_chars(value.data() + 1, value.data() + 7, rgb, 16);
         s.*c.member = rgb;
         return std::nullopt;
     }
-    std::optional<std::string> operator()(const TChoice& c) const {
+    std::optional<TPhrase> operator()(const TChoice& c) const {
         for (const TChoiceName& n : AnimationNames)
             if (n.name == value) {
                 s.*c.member = n.value;
                 return std::nullopt;
             }
-        std::string names;
-        for (std::size_t k = 0; k < AnimationNames.size(); ++k)
-            names += (k == 0 ? "" : k + 1 == AnimationNames.size() ? " oder " : ", ") + Quoted(AnimationNames[k].name);
-        return Must(names);
+        // „a“, „b“ oder „c“
+        TPhrase names;
+        for (std::size_t k = 0; k + 1 < AnimationNames.size(); ++k)
+            names += (k == 0 ? TPhrase() : Plain(", ")) + Quoted(AnimationNames[k].name);
+        return Must(Either(std::move(names), Quoted(AnimationNames.back().name)));
+    }
+
+    static TPhrase Either(TPhrase a, TPhrase b) {
+        return TPhrase(FPLOT3D_TEXT("Session", "%1 oder %2"), {std::move(a), std::move(b)});
     }
 };
 
 // The reason the bytes are no text of lines, if any: not UTF-8, or control
 // characters other than tab and line ends.
-std::optional<std::string> NotText(std::string_view bytes) {
+std::optional<TPhrase> NotText(std::string_view bytes) {
     std::size_t line = 1;
     for (std::size_t k = 0; k < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[k]);
@@ -326,12 +341,12 @@ std::optional<std::string> NotText(std::string_view bytes) {
             ++line;
         } else if (c == '\r') {
             if (k + 1 >= bytes.size() || bytes[k + 1] != '\n')
-                return LineNo(line) + "ein Wagenrücklauf ohne Zeilenende; die Datei ist keine Sitzung.";
+                return AtLine(line, TPhrase(FPLOT3D_TEXT("Session", "ein Wagenrücklauf ohne Zeilenende; die Datei ist keine Sitzung.")));
         } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            return LineNo(line) + "die Datei enthält Binärdaten (Steuerzeichen) und ist keine Sitzung.";
+            return AtLine(line, TPhrase(FPLOT3D_TEXT("Session", "die Datei enthält Binärdaten (Steuerzeichen) und ist keine Sitzung.")));
         }
         const std::size_t n = Utf8Length(bytes.substr(k));
-        if (n == 0) return LineNo(line) + "die Datei ist kein UTF-8-Text und keine Sitzung.";
+        if (n == 0) return AtLine(line, TPhrase(FPLOT3D_TEXT("Session", "die Datei ist kein UTF-8-Text und keine Sitzung.")));
         k += n;
     }
     return std::nullopt;
@@ -378,9 +393,9 @@ std::string WriteSession(const TSession& s) {
     return out;
 }
 
-TReadResult ReadSession(std::string_view bytes) {
+TPhrasedReadResult ReadSessionPhrased(std::string_view bytes) {
     if (bytes.size() > MaxFileBytes)
-        return std::string("Die Datei ist größer als 1 MB und damit keine Sitzung.");
+        return TPhrase(FPLOT3D_TEXT("Session", "Die Datei ist größer als 1 MB und damit keine Sitzung."));
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark some editors add
     if (auto reason = NotText(bytes)) return *reason;
 
@@ -388,17 +403,20 @@ TReadResult ReadSession(std::string_view bytes) {
     std::size_t k = 0;
     while (k < lines.size() && Skipped(lines[k])) ++k;
     const std::string expected = std::string(Magic) + " " + std::to_string(CurrentVersion());
-    const std::string notSession = "Die Datei ist keine Sitzung von Flächenfunktion: ihre erste Zeile muss " +
-                                   Quoted(expected) + " lauten.";
+    const TPhrase notSession =
+        TPhrase(FPLOT3D_TEXT("Session", "Die Datei ist keine Sitzung von Flächenfunktion: ihre erste Zeile muss %1 lauten."),
+                {Quoted(expected)});
     if (k == lines.size()) return notSession;
     const std::string_view head = Trimmed(lines[k]);
     if (!head.starts_with(Magic) || head.size() < Magic.size() + 2 || head[Magic.size()] != ' ') return notSession;
     const auto version = Parsed<int>(Trimmed(head.substr(Magic.size())));
     if (!version || *version < 1)
-        return LineNo(k + 1) + "die Versionsangabe " + Shown(head.substr(Magic.size() + 1)) + " ist keine Zahl.";
+        return AtLine(k + 1, TPhrase(FPLOT3D_TEXT("Session", "die Versionsangabe %1 ist keine Zahl."),
+                                     {Shown(head.substr(Magic.size() + 1))}));
+    const TPhrase versionNumber = Plain(std::to_string(*version));
     if (*version > CurrentVersion())
-        return "Die Sitzung hat die Version " + std::to_string(*version) +
-               "; dieses Programm liest Sitzungen bis zur Version " + std::to_string(CurrentVersion()) + ".";
+        return TPhrase(FPLOT3D_TEXT("Session", "Die Sitzung hat die Version %1; dieses Programm liest Sitzungen bis zur Version %2."),
+                       {versionNumber, Plain(std::to_string(CurrentVersion()))});
 
     TSession s;
     std::array<bool, Entries.size()> seen{};
@@ -407,23 +425,32 @@ TReadResult ReadSession(std::string_view bytes) {
         const std::size_t lineNo = k + 1;
         const std::size_t eq = lines[k].find('=');
         if (eq == std::string_view::npos)
-            return LineNo(lineNo) + "kein Eintrag der Form „Name = Wert“: " + Shown(Trimmed(lines[k])) + ".";
+            return AtLine(lineNo, TPhrase(FPLOT3D_TEXT("Session", "kein Eintrag der Form „Name = Wert“: %1."),
+                                          {Shown(Trimmed(lines[k]))}));
         const std::string_view key = Trimmed(lines[k].substr(0, eq));
         const std::string_view value = Trimmed(lines[k].substr(eq + 1));
         const auto entry = std::find_if(Entries.begin(), Entries.end(), [&](const TEntry& e) {
             return e.key == key && e.since <= *version;
         });
         if (entry == Entries.end())
-            return LineNo(lineNo) + "den Eintrag " + Shown(key) + " gibt es in einer Sitzung der Version " +
-                   std::to_string(*version) + " nicht.";
+            return AtLine(lineNo, TPhrase(FPLOT3D_TEXT("Session", "den Eintrag %1 gibt es in einer Sitzung der Version %2 nicht."),
+                                          {Shown(key), versionNumber}));
         const auto index = static_cast<std::size_t>(entry - Entries.begin());
-        if (seen[index]) return LineNo(lineNo) + "der Eintrag " + Quoted(key) + " steht ein zweites Mal in der Datei.";
+        if (seen[index])
+            return AtLine(lineNo, TPhrase(FPLOT3D_TEXT("Session", "der Eintrag %1 steht ein zweites Mal in der Datei."), {Quoted(key)}));
         seen[index] = true;
         if (auto reason = std::visit(TReader{s, key, value, lineNo}, entry->field)) return *reason;
     }
     for (std::size_t e = 0; e < Entries.size(); ++e)
-        if (!seen[e] && Entries[e].since <= *version) return "Der Eintrag " + Quoted(Entries[e].key) + " fehlt.";
+        if (!seen[e] && Entries[e].since <= *version)
+            return TPhrase(FPLOT3D_TEXT("Session", "Der Eintrag %1 fehlt."), {Quoted(Entries[e].key)});
     return s;
+}
+
+TReadResult ReadSession(std::string_view bytes) {
+    TPhrasedReadResult read = ReadSessionPhrased(bytes);
+    if (auto* s = std::get_if<TSession>(&read)) return std::move(*s);
+    return std::get<TPhrase>(read).Text();
 }
 
 }  // namespace session

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "Phrase.h"
+
 namespace session {
 
 // What the animation does: the choices of the radio group "Simulation".
@@ -61,5 +63,8 @@ using TReadResult = std::variant<TSession, std::string>;
 // garbled entry, another version, bytes that are not UTF-8 text or a file
 // larger than MaxFileBytes give the reason and no session.
 TReadResult ReadSession(std::string_view bytes);
+// The same, with the reason for the window to show in its language.
+using TPhrasedReadResult = std::variant<TSession, texts::TPhrase>;
+TPhrasedReadResult ReadSessionPhrased(std::string_view bytes);
 
 }  // namespace session

@@ -4,7 +4,9 @@
 // explanation of an unreadable field, the z fit's refusal. Each template they
 // use has its English, the English fills in the same numbers, and the window
 // shows it.
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +23,9 @@
 #include "DrawingReport.h"
 #include "FunctionReference.h"
 #include "HelpMenu.h"
+#include "LessonCommands.h"
 #include "LibraryTexts.h"
+#include "Session.h"
 #include "ZFit.h"
 #include "reference.h"
 #include "sampling.h"
@@ -219,6 +223,21 @@ std::vector<texts::TSource> SourcesOf(const TExplained& e) {
     return all;
 }
 
+// Every text of context that the English translation file holds.
+std::set<std::string> KnownTexts(QStringView wanted) {
+    QFile file(QStringLiteral(FPLOT3D_TRANSLATIONS_SOURCE));
+    std::set<std::string> known;
+    if (!file.open(QIODevice::ReadOnly)) return known;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement()) continue;
+        if (xml.name() == u"name") context = xml.readElementText();
+        if (xml.name() == u"source" && context == wanted) known.insert(Utf8(xml.readElementText()));
+    }
+    return known;
+}
+
 class HintInEnglish : public ::testing::TestWithParam<THintRow> {};
 
 TEST_P(HintInEnglish, EveryTemplateHasItsEnglishAndTheNumbersStay) {
@@ -253,19 +272,104 @@ TEST(HintInEnglishRows, ReachEveryTemplateOfTheExplanation) {
         for (const texts::TSource& s : SourcesOf(Explain(row))) reached.insert(s.text);
     }
     // Every DrawingReport text the English translation knows.
-    const QString ts = QStringLiteral(FPLOT3D_TRANSLATIONS_SOURCE);
-    QFile file(ts);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Utf8(ts);
-    QXmlStreamReader xml(&file);
-    QString context;
-    std::set<std::string> known;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
-        if (xml.name() == u"name") context = xml.readElementText();
-        if (xml.name() == u"source" && context == u"DrawingReport") known.insert(Utf8(xml.readElementText()));
-    }
+    const std::set<std::string> known = KnownTexts(u"DrawingReport");
     ASSERT_FALSE(known.empty());
     for (const std::string& text : known) EXPECT_TRUE(reached.contains(text)) << "no row reaches: " << text;
+}
+
+// --- A session file that is refused ---------------------------------------------
+
+struct TSessionRow {
+    const char* name;
+    std::string text;
+};
+
+std::string Edited(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// A file of each kind of refusal.
+std::vector<TSessionRow> SessionRows() {
+    const std::string good = session::WriteSession(session::TSession{});
+    const std::string head = "fplot3d-Sitzung 1\n";
+    return {
+        {"Larger", good + "#" + std::string(session::MaxFileBytes, 'x') + "\n"},
+        {"CarriageReturn", "fplot3d-Sitzung 1\r"},
+        {"ControlCharacter", "fplot3d-Sitzung 1\x01"},
+        {"NotUtf8", "\xFF"},
+        {"NoHead", "# nothing\n"},
+        {"VersionNoNumber", "fplot3d-Sitzung x\n"},
+        {"LaterVersion", "fplot3d-Sitzung 9\n"},
+        {"NoEntry", head + "formel\n"},
+        {"UnknownEntry", head + "farbe-3 = #000000\n"},
+        {"TwiceTheSame", good + "q = 1\n"},
+        {"Missing", Edited(good, "abstufung = 8\n", "")},
+        {"TextUnquoted", Edited(good, "formel = \"SIN(X+Y+Q)*X\"", "formel = SIN(X)")},
+        {"TextTooLong", Edited(good, "formel = \"SIN(X+Y+Q)*X\"", "formel = \"" + std::string(40000, 'X') + "\"")},
+        {"WholeOutside", Edited(good, "x-winkel = 66", "x-winkel = 400")},
+        {"NumberWithComma", Edited(good, "größe = 1.33", "größe = 1,33")},
+        {"SwitchOther", Edited(good, "gitter-anzeigen = an", "gitter-anzeigen = ja")},
+        {"ColourOther", Edited(good, "farbe-1 = #FFFF00", "farbe-1 = gelb")},
+        {"ChoiceOther", Edited(good, "simulation = z-achsendrehung", "simulation = kreisel")},
+    };
+}
+
+std::ostream& operator<<(std::ostream& os, const TSessionRow& r) { return os << r.name; }
+
+texts::TPhrase Refusal(const TSessionRow& row) {
+    const session::TPhrasedReadResult read = session::ReadSessionPhrased(row.text);
+    const auto* reason = std::get_if<texts::TPhrase>(&read);
+    return reason != nullptr ? *reason : texts::TPhrase();
+}
+
+class SessionRefusalInEnglish : public ::testing::TestWithParam<TSessionRow> {};
+
+TEST_P(SessionRefusalInEnglish, EveryTemplateHasItsEnglish) {
+    const TEnglish en;
+    ASSERT_TRUE(en.loaded);
+    const texts::TPhrase reason = Refusal(GetParam());
+    ASSERT_FALSE(reason.Empty());
+    const session::TReadResult german = session::ReadSession(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<std::string>(german));
+    EXPECT_EQ(reason.Text(), std::get<std::string>(german));
+    std::vector<texts::TSource> sources;
+    reason.Sources(sources);
+    for (const texts::TSource& s : sources) EXPECT_NE(en.Of(s), "") << s.text;
+    EXPECT_NE(reason.Text([&en](const texts::TSource& s) { return en.Of(s); }), reason.Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SessionRefusalInEnglish, ::testing::ValuesIn(SessionRows()),
+                         [](const testing::TestParamInfo<TSessionRow>& row) { return std::string(row.param.name); });
+
+TEST(SessionRefusalInEnglishRows, ReachEveryTemplateOfTheReader) {
+    std::set<std::string> reached;
+    for (const TSessionRow& row : SessionRows()) {
+        std::vector<texts::TSource> sources;
+        Refusal(row).Sources(sources);
+        for (const texts::TSource& s : sources) reached.insert(s.text);
+    }
+    const std::set<std::string> known = KnownTexts(u"Session");
+    ASSERT_FALSE(known.empty());
+    for (const std::string& text : known) EXPECT_TRUE(reached.contains(text)) << "no row reaches: " << text;
+}
+
+TEST(LibraryTextsInEnglish, WindowRefusesASessionInEnglish) {
+    const TEnglish en;
+    ASSERT_TRUE(en.loaded);
+    fktint::ResetInterpreterState();
+    Tfplot3d window;
+    std::vector<QString> errors;
+    window.Pictures().ShowError = [&errors](const QString&, const QString& text) { errors.push_back(text); };
+    const QTemporaryDir dir;
+    const QString name = QDir(dir.path()).filePath(QStringLiteral("missing.fp3d"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(Edited(session::WriteSession(session::TSession{}), "abstufung = 8\n", "")));
+    file.close();
+    EXPECT_FALSE(window.Lesson().OpenFile(name));
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(errors.front().endsWith(QStringLiteral("everything stays as it was.\n\nThe entry “abstufung” is missing.")))
+        << Utf8(errors.front());
 }
 
 TEST(LibraryTextsInEnglish, TheGapsFillInOnePass) {
