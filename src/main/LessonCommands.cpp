@@ -35,21 +35,10 @@
 #include "SizeFields.h"
 #include "TPlot3D.h"
 #include "Tfplot3d.h"
+#include "WindowAction.h"
 #include "fktint.h"
 
 namespace {
-
-QAction* NamedAction(QWidget& window, const char* name, const QString& text, QKeySequence key = {}) {
-    auto* a = new QAction(text, &window);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty()) {
-        // On the window, so that the key works wherever the focus is.
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        window.addAction(a);
-    }
-    return a;
-}
 
 QString SessionFilter() { return QCoreApplication::translate("TLessonCommands", "Flächenfunktion-Sitzung (*.fp3d)"); }
 
@@ -118,12 +107,12 @@ TLessonCommands::TLessonCommands(Tfplot3d& window, TPlot3D& chart, TPictureComma
     : QObject(&window), window_(window), chart_(chart), pictures_(pictures) {
     setObjectName(QStringLiteral("LessonCommands"));
     QMenu& file = *pictures.PictureMenu;
-    OpenSession = NamedAction(window, "OpenSession", tr("Sitzung &öffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveSession = NamedAction(window, "SaveSession", tr("Sitzung s&peichern …"));
+    OpenSession = WindowAction(window, "OpenSession", tr("Sitzung &öffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveSession = WindowAction(window, "SaveSession", tr("Sitzung s&peichern …"));
     QAction* first = file.actions().value(0);
     file.insertActions(first, {OpenSession, SaveSession});
     file.insertSeparator(first);
-    Caption = NamedAction(window, "Caption", tr("&Formel ins Bild"));
+    Caption = WindowAction(window, "Caption", tr("&Formel ins Bild"));
     Caption->setCheckable(true);
     Caption->setToolTip(tr("Kopierte, gespeicherte und gedruckte Bilder tragen darunter die Formel (und Q)."));
     // After "Drucken …", before the separator that leads to the table.
@@ -131,10 +120,10 @@ TLessonCommands::TLessonCommands(Tfplot3d& window, TPlot3D& chart, TPictureComma
     const qsizetype print = items.indexOf(pictures.PrintPicture);
     file.insertAction(items.value(print + 1), Caption);
     file.addSeparator();
-    SaveAnimation = NamedAction(window, "SaveAnimation", tr("&Animation speichern …"));
+    SaveAnimation = WindowAction(window, "SaveAnimation", tr("&Animation speichern …"));
     file.addAction(SaveAnimation);
 
-    Presentation = NamedAction(window, "Presentation", tr("&Präsentationsansicht"), QKeySequence(Qt::Key_F11));
+    Presentation = WindowAction(window, "Presentation", tr("&Präsentationsansicht"), QKeySequence(Qt::Key_F11));
     viewMenu.addSeparator();
     viewMenu.addAction(Presentation);
 

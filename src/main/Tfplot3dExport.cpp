@@ -28,6 +28,7 @@
 #include "PictureExport.h"
 #include "TPlot3D.h"
 #include "SizeFields.h"
+#include "WindowAction.h"
 #include "sampling.h"
 
 namespace {
@@ -104,16 +105,7 @@ TPictureCommands::TPictureCommands(QMainWindow& window, TPlot3D& chart, const sa
     PictureMenu = window.menuBar()->addMenu(tr("D&atei"));
     PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
     const auto action = [this](const char* name, const QString& text, QKeySequence key) {
-        auto* a = new QAction(text, &window_);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) {
-            // On the window, so that the shortcut works wherever the focus is;
-            // a text field's own Ctrl+C comes first (it takes the shortcut
-            // override for its standard keys).
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-            window_.addAction(a);
-        }
+        QAction* a = WindowAction(window_, name, text, key);
         PictureMenu->addAction(a);
         return a;
     };
