@@ -12,6 +12,12 @@ endif()
 # every call that might throw through JavaScript, which made sampling
 # several times slower. Linking with it lets those parts catch.
 add_link_options(-fexceptions)
+# Bulk memory makes a copy or fill of a grid column one instruction (the C
+# library's memmove copies byte by byte); SIMD lets the compiler run the
+# interpreter's column loops two lanes at a time. Node 18 and every current
+# browser have both.
+add_compile_options(-mbulk-memory -msimd128)
+add_link_options(-mbulk-memory -msimd128)
 # A large grid or formula needs more than the initial 16 MB; growing memory
 # also makes a failed allocation return null (bad_alloc) instead of aborting.
 add_link_options(-sALLOW_MEMORY_GROWTH=1)

@@ -6,8 +6,16 @@
 
 namespace {
 
-thread_local int counting = 0;
-thread_local TAllocations counted;
+// WebAssembly without threads has one thread, and its linker refuses
+// thread-local storage in a build with bulk memory but no atomics.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define FPLOT3D_PER_THREAD
+#else
+#define FPLOT3D_PER_THREAD thread_local
+#endif
+
+FPLOT3D_PER_THREAD int counting = 0;
+FPLOT3D_PER_THREAD TAllocations counted;
 
 void* Allocate(std::size_t size) {
     if (counting > 0) {
