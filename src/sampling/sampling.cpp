@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -21,6 +22,36 @@ double SamplePosition(double base, double other, int k, int n) {
     const long double width = std::fabs(static_cast<long double>(other) - static_cast<long double>(base));
     return static_cast<double>(static_cast<long double>(base) + width * k / n);
 }
+
+// The positions of one axis, kept from one sampling to the next: an
+// animation samples the same ranges again and again, and where long double
+// is done in software (WebAssembly) forming the positions cost as much as
+// evaluating a short formula at every point.
+class TAxisPositions {
+public:
+    std::span<const double> For(double base, double other, int n) {
+        if (n != n_ || !Same(base, base_) || !Same(other, other_)) {
+            for (int k = 1; k <= n; ++k) at_[static_cast<std::size_t>(k - 1)] = SamplePosition(base, other, k, n);
+            base_ = base;
+            other_ = other;
+            n_ = n;
+        }
+        return {at_.data(), static_cast<std::size_t>(n)};
+    }
+
+private:
+    // Bit for bit: -0 is no 0 here, and a NaN field is met again as itself.
+    static bool Same(double a, double b) { return compat::bit_cast<std::uint64_t>(a) == compat::bit_cast<std::uint64_t>(b); }
+
+    double base_ = 0;
+    double other_ = 0;
+    int n_ = 0;  // none yet
+    std::array<double, MaxGridPoints> at_{};
+};
+
+// The sampling runs on one thread, as the interpreter's state does.
+TAxisPositions xPositions;
+TAxisPositions yPositions;
 
 double Clipped(double v, double zLow, double zHigh) {
     if (v > zHigh) v = zHigh;
@@ -64,9 +95,8 @@ void Sample(std::string_view formula, const TChartRanges& r, double q, int point
     // Read once, evaluated for every cell with what EvalFormula would give.
     const fktint::CompiledFormula text = fktint::Compile(SampledFormula(formula));
     // Room for the finest grid on the stack: nothing here grows with the density.
-    std::array<double, MaxGridPoints> ysAll{};
-    const std::span<double> ys(ysAll.data(), size);
-    for (int j = 1; j <= n; ++j) ys[static_cast<std::size_t>(j - 1)] = SamplePosition(r.yLowerField, r.yUpperField, j, n);
+    const std::span<const double> ys = yPositions.For(r.yLowerField, r.yUpperField, n);
+    const std::span<const double> xs = xPositions.For(r.xLow, r.xHigh, n);
     keep.Positions(ys);
     // A column at a time: its points share their X, and each is clipped
     // and stored with the column.
@@ -77,7 +107,7 @@ void Sample(std::string_view formula, const TChartRanges& r, double q, int point
     const double zLow = r.zLow;
     const double zHigh = r.zHigh;
     for (int i = 1; i <= n; ++i) {
-        const double x = SamplePosition(r.xLow, r.xHigh, i, n);
+        const double x = xs[static_cast<std::size_t>(i - 1)];
         keep.Column(i, x);
         fktint::EvaluateColumn(text, x, ys, values, statuses);
         for (int j = 1; j <= n; ++j)
