@@ -324,11 +324,7 @@ void RunColumn(const std::vector<Step>& steps, const Lanes& l, double* values) {
         }
     }
     const double* const result = stack[0].data();
-    for (std::size_t i = 0; i < n; ++i) {
-        CalcError = st[i];
-        values[i] = ClampResult(result[i]);
-        st[i] = CalcError;
-    }
+    for (std::size_t i = 0; i < n; ++i) values[i] = ClampResult(result[i], st[i]);
 }
 
 }  // namespace

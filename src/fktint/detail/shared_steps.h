@@ -16,13 +16,14 @@ double EvaluateText(std::string_view text, double x, int depth);
 // The value of "[v]": the whole part of v, or of v - 1 when v is negative.
 double WholePart(double v);
 
-// The final clamp: a value above 1e10 becomes 1e10 with status 4.
-inline double ClampResult(double v) {
-    if (v > MaxMagnitude) {
-        CalcError = CalcStatus::Limited;
-        return MaxMagnitude;
-    }
-    return v;
+// The final clamp: a value above 1e10 becomes 1e10 with status 4. Without
+// a branch, so that the column road clamps several lanes at once.
+inline double ClampResult(double v, CalcStatus& status) {
+    const bool limited = v > MaxMagnitude;
+    status = limited ? CalcStatus::Limited : status;
+    return limited ? MaxMagnitude : v;
 }
+
+inline double ClampResult(double v) { return ClampResult(v, CalcError); }
 
 }  // namespace fktint::detail
