@@ -53,7 +53,20 @@ function measure(f) {
   const core = await require(path.resolve(buildWeb, 'fplot3d-core.js'))();
   const setFormula = core.cwrap('fp_set_formula', null, ['string']);
   core._fp_set_ranges(-3.996, 3.996, 4, -4, -4, 4);
-  for (const [name, formula] of Object.entries(benchFormulas())) {
+  // WebAssembly starts in the engine's quick baseline code, several times
+  // slower, and is compiled again in the background once it runs hot; a
+  // page drawing for a second runs the optimised code. Every formula runs
+  // for a while first, so that the first one measured is not timed in the
+  // baseline code (f1 came out 2 x slower than the same run later).
+  const formulas = Object.entries(benchFormulas());
+  const warmUntil = performance.now() + 1500;
+  while (performance.now() < warmUntil) {
+    for (const [, formula] of formulas) {
+      setFormula(formula);
+      for (let k = 0; k < 20; ++k) core._fp_sample_unrecorded();
+    }
+  }
+  for (const [name, formula] of formulas) {
     setFormula(formula);
     result[`Web/Sample/${name}`] = measure(() => core._fp_sample_unrecorded());
   }
