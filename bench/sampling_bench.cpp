@@ -74,8 +74,10 @@ void FillGrid(const Points& p, Grid& out, Eval eval) {
 void SampleFormula(benchmark::State& state, const std::string& formula, double q, int points = N) {
     fktint::ResetInterpreterState();
     TMatrix grid;
+    // Kept as the window and the page keep them: the same ranges each time.
+    sampling::TGridPositions positions;
     for (auto _ : state) {
-        sampling::SampleSurface(formula, DefaultRanges, q, points, grid);
+        sampling::SampleSurface(formula, DefaultRanges, q, points, grid, positions);
         benchmark::DoNotOptimize(grid.Cell(points, points));
     }
     state.SetItemsProcessed(state.iterations() * points * points);

@@ -81,6 +81,7 @@ struct TPageState {
     std::string formulaText;
     chart::TChartModel chart;
     sampling::TSampleRecord record;
+    sampling::TGridPositions positions;  // kept: an animation samples the same ranges each step
     chart::TPixelPicture picture;
     std::vector<TLabel> labels;
     chart::TPassScratch scratch;
@@ -205,7 +206,8 @@ EMSCRIPTEN_KEEPALIVE void fp_set_fields(const char* e1, const char* e2, const ch
 // gaps, when they are switched on).
 EMSCRIPTEN_KEEPALIVE void fp_sample() {
     TPageState& s = State();
-    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, Fineness(), s.chart.Grid(), s.record);
+    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, Fineness(), s.chart.Grid(), s.record,
+                            s.positions);
     s.chart.SetUndefinedPoints(sampling::UndefinedPoints(s.record));
 }
 
@@ -213,7 +215,8 @@ EMSCRIPTEN_KEEPALIVE void fp_sample() {
 // the desktop's benchmark Sample/fN measures (bench/web_bench.js).
 EMSCRIPTEN_KEEPALIVE void fp_sample_unrecorded() {
     TPageState& s = State();
-    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, s.chart.Grid());
+    sampling::SampleSurface(s.formulaText, s.Ranges(), fktint::ParamQ, sampling::GridPoints, s.chart.Grid(),
+                            s.positions);
 }
 
 EMSCRIPTEN_KEEPALIVE int fp_grid_points() { return State().chart.Grid().NrOfColumns(); }

@@ -314,6 +314,7 @@ private:
 
     TState state_;
     sampling::TSampleRecord sampleRecord_;
+    sampling::TGridPositions gridPositions_;  // kept: an animation samples the same ranges each step
     bool shown_ = false;
     design::TScreenArea area_;  // what the window was last fitted to
     int wheelRemainder_ = 0;

@@ -15,7 +15,7 @@
 void Tfplot3d::FormShow() {
     // Q as the Q field or the animation stored it last.
     sampling::SampleSurface(state_.FormulaText, design::RangesOf(*P3D1), fktint::ParamQ, state_.Fineness, P3D1->Grid(),
-                            sampleRecord_);
+                            sampleRecord_, gridPositions_);
     P3D1->SetUndefinedPoints(sampling::UndefinedPoints(sampleRecord_));
 }
 

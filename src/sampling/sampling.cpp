@@ -23,36 +23,6 @@ double SamplePosition(double base, double other, int k, int n) {
     return static_cast<double>(static_cast<long double>(base) + width * k / n);
 }
 
-// The positions of one axis, kept from one sampling to the next: an
-// animation samples the same ranges again and again, and where long double
-// is done in software (WebAssembly) forming the positions cost as much as
-// evaluating a short formula at every point.
-class TAxisPositions {
-public:
-    std::span<const double> For(double base, double other, int n) {
-        if (n != n_ || !Same(base, base_) || !Same(other, other_)) {
-            for (int k = 1; k <= n; ++k) at_[static_cast<std::size_t>(k - 1)] = SamplePosition(base, other, k, n);
-            base_ = base;
-            other_ = other;
-            n_ = n;
-        }
-        return {at_.data(), static_cast<std::size_t>(n)};
-    }
-
-private:
-    // Bit for bit: -0 is no 0 here, and a NaN field is met again as itself.
-    static bool Same(double a, double b) { return compat::bit_cast<std::uint64_t>(a) == compat::bit_cast<std::uint64_t>(b); }
-
-    double base_ = 0;
-    double other_ = 0;
-    int n_ = 0;  // none yet
-    std::array<double, MaxGridPoints> at_{};
-};
-
-// The sampling runs on one thread, as the interpreter's state does.
-TAxisPositions xPositions;
-TAxisPositions yPositions;
-
 double Clipped(double v, double zLow, double zHigh) {
     if (v > zHigh) v = zHigh;
     if (!(v >= zLow)) v = zLow;  // also catches NaN
@@ -87,19 +57,20 @@ struct Recorder {
 };
 
 template <class Keep>
-void Sample(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid, const Keep& keep) {
+void Sample(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid,
+            TGridPositions& positions, const Keep& keep) {
     fktint::ParamQ = q;  // where the formula's Q reads it
     const int n = std::clamp(points, 2, MaxGridPoints);
     const auto size = static_cast<std::size_t>(n);
     if (grid.NrOfColumns() != n || grid.NrOfRows() != n) grid.Resize(n, n);
     // Read once, evaluated for every cell with what EvalFormula would give.
     const fktint::CompiledFormula text = fktint::Compile(SampledFormula(formula));
-    // Room for the finest grid on the stack: nothing here grows with the density.
-    const std::span<const double> ys = yPositions.For(r.yLowerField, r.yUpperField, n);
-    const std::span<const double> xs = xPositions.For(r.xLow, r.xHigh, n);
+    const std::span<const double> ys = positions.Ys(r, n);
+    const std::span<const double> xs = positions.Xs(r, n);
     keep.Positions(ys);
     // A column at a time: its points share their X, and each is clipped
-    // and stored with the column.
+    // and stored with the column. Room for the finest grid on the stack:
+    // nothing here grows with the density.
     std::array<double, MaxGridPoints> valuesAll{};
     std::array<fktint::CalcStatus, MaxGridPoints> statusesAll{};
     const std::span<double> values(valuesAll.data(), size);
@@ -119,8 +90,28 @@ void Sample(std::string_view formula, const TChartRanges& r, double q, int point
 
 }  // namespace
 
+std::span<const double> TGridPositions::TAxis::For(double base, double other, int n) {
+    // Bit for bit: -0 is no 0 here, and a NaN field is met again as itself.
+    const auto same = [](double a, double b) {
+        return compat::bit_cast<std::uint64_t>(a) == compat::bit_cast<std::uint64_t>(b);
+    };
+    if (n != n_ || !same(base, base_) || !same(other, other_)) {
+        for (int k = 1; k <= n; ++k) at_[static_cast<std::size_t>(k - 1)] = SamplePosition(base, other, k, n);
+        base_ = base;
+        other_ = other;
+        n_ = n;
+    }
+    return {at_.data(), static_cast<std::size_t>(n)};
+}
+
+void SampleSurface(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid,
+                   TGridPositions& kept) {
+    Sample(formula, r, q, points, grid, kept, NoRecord{});
+}
+
 void SampleSurface(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid) {
-    Sample(formula, r, q, points, grid, NoRecord{});
+    TGridPositions fresh;
+    SampleSurface(formula, r, q, points, grid, fresh);
 }
 
 void SampleSurface(std::string_view formula, const TChartRanges& r, double q, TMatrix& grid) {
@@ -128,8 +119,14 @@ void SampleSurface(std::string_view formula, const TChartRanges& r, double q, TM
 }
 
 void SampleSurface(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid,
+                   TSampleRecord& record, TGridPositions& kept) {
+    Sample(formula, r, q, points, grid, kept, Recorder{record});
+}
+
+void SampleSurface(std::string_view formula, const TChartRanges& r, double q, int points, TMatrix& grid,
                    TSampleRecord& record) {
-    Sample(formula, r, q, points, grid, Recorder{record});
+    TGridPositions fresh;
+    SampleSurface(formula, r, q, points, grid, record, fresh);
 }
 
 void SampleSurface(std::string_view formula, const TChartRanges& r, double q, TMatrix& grid, TSampleRecord& record) {

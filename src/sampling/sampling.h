@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,30 @@ TFieldValues ReadFields(Read&& read) {
     return v;
 }
 
+// Where the grid's points lie along x and y. A caller that samples the same
+// ranges again and again (an animation) keeps one and passes it each time:
+// the positions are formed anew only when an end or the density changes.
+// Where long double is done in software (WebAssembly), forming them costs
+// as much as evaluating a short formula at every point.
+class TGridPositions {
+public:
+    std::span<const double> Xs(const TChartRanges& r, int n) { return x_.For(r.xLow, r.xHigh, n); }
+    std::span<const double> Ys(const TChartRanges& r, int n) { return y_.For(r.yLowerField, r.yUpperField, n); }
+
+private:
+    class TAxis {
+    public:
+        std::span<const double> For(double base, double other, int n);
+
+    private:
+        double base_ = 0;
+        double other_ = 0;
+        int n_ = 0;  // none yet
+        std::array<double, MaxGridPoints> at_{};
+    };
+    TAxis x_, y_;
+};
+
 // Resizes the grid to N x N points (N = points, kept within 2 ...
 // MaxGridPoints) and fills cell (i, j) with the formula at
 // X = xLow + |xHigh - xLow| i/N, Y = yLowerField + |yLowerField - yUpperField| j/N, clipped to
@@ -87,6 +112,9 @@ TFieldValues ReadFields(Read&& read) {
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, int points, TMatrix& grid);
 // The same at the default density.
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, TMatrix& grid);
+// The same with positions kept from the last sampling.
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, int points, TMatrix& grid,
+                   TGridPositions& kept);
 
 // One grid point of the value table: where it lies, the value drawn, the
 // formula's value before clipping and the status code it left.
@@ -137,6 +165,8 @@ struct TSampleRecord {
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, int points, TMatrix& grid,
                    TSampleRecord& record);
 void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, TMatrix& grid, TSampleRecord& record);
+void SampleSurface(std::string_view formula, const TChartRanges& ranges, double q, int points, TMatrix& grid,
+                   TSampleRecord& record, TGridPositions& kept);
 
 // The status code each point of SampleSurface at the default density
 // leaves, [i - 1][j - 1] for cell (i, j): the same sampling, so the same effects on P and the random
