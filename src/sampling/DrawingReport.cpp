@@ -352,8 +352,7 @@ TPhrase CutMessage(const TCutValues& c, int allPoints) {
 bool GapsWouldHelp(const TDrawingReport& report) {
     if (report.options.gaps) return false;
     return std::any_of(report.failures.begin(), report.failures.end(), [&report](const TFailureGroup& g) {
-        return (g.step.status == Status::Unreadable || g.step.status == Status::Domain) &&
-               !fktint::IsReadingCause(g.step.cause) && g.count < report.allPoints;
+        return sampling::Failed(g.step.status) && !fktint::IsReadingCause(g.step.cause) && g.count < report.allPoints;
     });
 }
 
@@ -425,9 +424,8 @@ TDrawingReport Diagnose(std::string_view formula, const sampling::TSampleRecord&
     if (grid.NrOfColumns() == record.points && grid.NrOfRows() == record.points) {
         TCutValues& cut = report.cut;
         for (std::size_t k = 0; k < record.status.size(); ++k) {
-            const Status status = record.status[k];
             const double raw = record.raw[k];
-            if ((status != Status::Ok && status != Status::StepFunction) || !std::isfinite(raw)) continue;
+            if (!sampling::HasOwnValue(record.status[k], raw)) continue;
             const double drawn = grid.Cell(static_cast<int>(k / n) + 1, static_cast<int>(k % n) + 1);
             if (raw > drawn) {
                 cut.largest = cut.above == 0 ? raw : std::max(cut.largest, raw);

@@ -8,10 +8,6 @@
 namespace sampling {
 namespace {
 
-bool HasOwnValue(fktint::CalcStatus s, double v) {
-    return (s == fktint::CalcStatus::Ok || s == fktint::CalcStatus::StepFunction) && std::isfinite(v);
-}
-
 // The 1-2-5 value at or above v (v > 0).
 double RoundStepAbove(double v) {
     const double decade = std::pow(10.0, std::floor(std::log10(v)));

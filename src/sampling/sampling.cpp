@@ -184,10 +184,6 @@ std::string TableCsv(const std::vector<TTableRow>& rows) {
 
 namespace {
 
-bool Failed(const TTableRow& row) {
-    return row.status == fktint::CalcStatus::Unreadable || row.status == fktint::CalcStatus::Domain;
-}
-
 struct TCells {
     char separator;
     bool germanNumbers;
@@ -239,7 +235,7 @@ void MatrixTable(const std::vector<TTableRow>& rows, const TCells& cells) {
         for (std::size_t i = 0; i < nx; ++i) {
             cells.Next();
             const std::size_t k = i * ny + j;
-            if (k < rows.size() && !Failed(rows[k])) cells.Number(rows[k].value);
+            if (k < rows.size() && !Failed(rows[k].status)) cells.Number(rows[k].value);
         }
         cells.End();
     }
@@ -273,10 +269,8 @@ TChartRanges ChartRanges(const TFieldValues& f) {
 
 std::vector<bool> UndefinedPoints(const TSampleRecord& record) {
     std::vector<bool> undefined(record.status.size());
-    for (std::size_t k = 0; k < undefined.size(); ++k) {
-        const fktint::CalcStatus s = record.status[k];
-        undefined[k] = s == fktint::CalcStatus::Unreadable || s == fktint::CalcStatus::Domain || !std::isfinite(record.raw[k]);
-    }
+    for (std::size_t k = 0; k < undefined.size(); ++k)
+        undefined[k] = Failed(record.status[k]) || !std::isfinite(record.raw[k]);
     return undefined;
 }
 

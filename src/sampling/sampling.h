@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -144,6 +145,17 @@ enum class TTableLayout { Long, Matrix };
 // form, a value that is not finite is written as inf, -inf or nan as in
 // TableCsv; the other forms leave its cell empty, so a spreadsheet sees no text.
 std::string TableText(const std::vector<TTableRow>& rows, TTableFormat format, TTableLayout layout);
+// A point's status says the formula failed there (status 1 or 2): it has no
+// value of the function.
+constexpr bool Failed(fktint::CalcStatus status) {
+    return status == fktint::CalcStatus::Unreadable || status == fktint::CalcStatus::Domain;
+}
+// A point with a value of its own: computed, or a step function's, and
+// finite; a failed or limited (status 3) point has none.
+inline bool HasOwnValue(fktint::CalcStatus status, double value) {
+    return (status == fktint::CalcStatus::Ok || status == fktint::CalcStatus::StepFunction) && std::isfinite(value);
+}
+
 // What a sampling left at each point besides the clipped value, for the
 // explanation of a drawing. Point (i, j) is at index (i - 1) * N + (j - 1)
 // for N points per side. A sampling at the density already held reuses its
