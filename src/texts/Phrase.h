@@ -37,17 +37,16 @@ public:
     // The template's %1 … %9 take fill[0] … fill[8]; a % before anything
     // else stays as it is.
     explicit TPhrase(TSource source, std::vector<TPhrase> fill = {})
-        : source_(source), parts_(std::move(fill)), empty_(false) {}
+        : source_(source), parts_(std::move(fill)) {}
 
     // Text of no language, shown as it is.
     static TPhrase Plain(std::string utf8) {
         TPhrase p;
-        p.empty_ = utf8.empty();
         p.plain_ = std::move(utf8);
         return p;
     }
 
-    bool Empty() const { return empty_; }
+    bool Empty() const { return source_.text == nullptr && plain_.empty() && parts_.empty(); }
 
     TPhrase& operator+=(TPhrase next) {
         if (next.Empty()) return *this;
@@ -57,7 +56,6 @@ public:
             parts_.push_back(std::move(whole));
         }
         parts_.push_back(std::move(next));
-        empty_ = false;
         return *this;
     }
     friend TPhrase operator+(TPhrase a, TPhrase b) { return std::move(a += std::move(b)); }
@@ -99,7 +97,6 @@ private:
     TSource source_{nullptr, nullptr};
     std::string plain_;
     std::vector<TPhrase> parts_;  // the template's fill, or the pieces after plain_
-    bool empty_ = true;
 };
 
 inline TPhrase Plain(std::string utf8) { return TPhrase::Plain(std::move(utf8)); }
