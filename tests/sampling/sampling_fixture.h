@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the sampling tests: a grid to sample into, the interpreter's
-// program-wide state reset first, and the sample positions worked out
-// independently of the sampler.
+// program-wide state reset first, the sample positions worked out
+// independently of the sampler, and a table text cut into its cells.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "TMatrix.h"
 #include "fktint.h"
@@ -25,3 +27,16 @@ inline double ExpectedAt(double base, double other, int k, int n) {
 }
 // The same on the default grid of 36.
 inline double Expected(double base, double other, int k) { return ExpectedAt(base, other, k, 36); }
+
+// The pieces of text between the separators (one piece more than there are
+// separators).
+inline std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0, found;
+    while ((found = text.find(separator, start)) != std::string::npos) {
+        parts.push_back(text.substr(start, found - start));
+        start = found + separator.size();
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}

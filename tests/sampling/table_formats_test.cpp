@@ -23,17 +23,6 @@ using sampling::TTableFormat;
 using sampling::TTableLayout;
 using sampling::TTableRow;
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0, found;
-    while ((found = text.find(separator, start)) != std::string::npos) {
-        parts.push_back(text.substr(start, found - start));
-        start = found + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // The cell is -?D+(mD+)?(e[-+]D+)? with D a digit and m the decimal mark.
 // (By hand: GCC 12's std::regex warns under the sanitizer build's -O1.)
 bool IsNumberOfFormat(const std::string& cell, char mark) {

@@ -21,17 +21,6 @@ namespace {
 using sampling::TChartRanges;
 using sampling::TTableRow;
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0, found;
-    while ((found = text.find(separator, start)) != std::string::npos) {
-        parts.push_back(text.substr(start, found - start));
-        start = found + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 double Read(const std::string& s) {
     double v = std::nan("");
     const auto [end, ec] = compat::from_chars(s.data(), s.data() + s.size(), v);
